@@ -1,0 +1,100 @@
+"""Runs table rows against a built program and compares bytes exactly.
+
+Each row runs the program in a fresh temporary working directory (the programs use fixed file
+names, so this is what lets tests run side by side), feeds it its input as the named input file
+or as standard input, and checks the output bytes, the exit status and standard error.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+from dataclasses import dataclass
+
+FULL = "/dev/full"  # a device on which every write fails with "No space left on device"
+
+
+@dataclass
+class Program:
+    path: str
+    infile: str | None = None  # None: the input comes on standard input
+    outfile: str | None = None  # None: the output goes to standard output
+
+
+@dataclass
+class Case:
+    name: str
+    input: bytes | None  # None: no input file at all, or nothing on standard input
+    out: bytes
+    status: int = 0
+    err: str = ""  # the exact standard error, without its line end; "" means it must be empty
+    output_to: str | None = None  # a path the output is sent to instead, such as FULL
+
+
+@dataclass
+class Result:
+    out: bytes | None  # None: the output file was never created
+    status: int
+    err: str
+
+
+def run(program, case):
+    with tempfile.TemporaryDirectory() as cwd:
+        stdin = case.input if program.infile is None else None
+        if program.infile is not None and case.input is not None:
+            with open(os.path.join(cwd, program.infile), "wb") as f:
+                f.write(case.input)
+        stdout = subprocess.PIPE
+        if case.output_to is not None and program.outfile is None:
+            stdout = open(case.output_to, "wb")
+        elif case.output_to is not None:
+            os.symlink(case.output_to, os.path.join(cwd, program.outfile))
+        try:
+            proc = subprocess.run([os.path.abspath(program.path)], cwd=cwd, input=stdin or b"", stdout=stdout,
+                                  stderr=subprocess.PIPE, timeout=120)
+        finally:
+            if stdout is not subprocess.PIPE:
+                stdout.close()
+        out = proc.stdout
+        if program.outfile is not None and case.output_to is None:
+            path = os.path.join(cwd, program.outfile)
+            out = open(path, "rb").read() if os.path.exists(path) else None
+        elif case.output_to is not None:
+            out = b""
+        return Result(out, proc.returncode, proc.stderr.decode(errors="replace"))
+
+
+def clip(data, limit=400):
+    text = repr(data)
+    return text if len(text) <= limit else text[:limit] + f"... ({len(data)} bytes)"
+
+
+def mismatches(case, result):
+    found = []
+    if result.out != case.out:
+        found.append(f"output: expected {clip(case.out)}\n            got      {clip(result.out)}")
+    if result.status != case.status:
+        found.append(f"status: expected {case.status}, got {result.status}")
+    expected_err = case.err + "\n" if case.err else ""
+    if result.err != expected_err:
+        found.append(f"stderr: expected {expected_err!r}\n            got      {result.err!r}")
+    return found
+
+
+def report(results):
+    """Prints one line per failed check and the closing count; the exit status tells the rest."""
+    failed = 0
+    for name, problems in results:
+        if problems:
+            failed += 1
+            print(f"FAIL {name}")
+            for problem in problems:
+                print("    " + problem)
+    print(f"{len(results) - failed} passed, {failed} failed")
+    sys.exit(1 if failed else 0)
+
+
+def run_table(program, cases):
+    names = [case.name for case in cases]
+    assert len(names) == len(set(names)), "row names must be unique"
+    report([(case.name, mismatches(case, run(program, case))) for case in cases])
