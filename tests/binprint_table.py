@@ -1,0 +1,65 @@
+"""End-to-end tables of the binary printers: python3 binprint_table.py binshift|binseven PROGRAM"""
+
+import sys
+
+from harness import FULL, Case, Program, run_table
+
+MIN = "-1" + "0" * 31  # the digits of -2147483648
+MAX = "1" * 31  # the digits of 2147483647
+AT = "binshift: standard input:"
+FULL_ERR = "cannot write standard output: No space left on device"
+
+
+def ok(name, stdin, stdout):
+    return Case(name, stdin, stdout.encode())
+
+
+def bad(name, stdin, err):
+    return Case(name, stdin, b"", 1, err)
+
+
+BINSHIFT = [
+    ok("value_shift_and_power_with_no_final_line_end", b"5 2", "101\n10100\n4"),
+    ok("zero_writes_no_digit", b"0 3", "\n\n8"),
+    ok("negative_remainders_carry_their_sign", b"-5 0", "-10-1\n-10-1\n1"),
+    ok("minus_one_shifted_once", b"-1 1", "-1\n-10\n2"),
+    ok("one_into_the_sign_bit", b"1 31", f"1\n{MIN}\n-2147483648"),
+    ok("count_32_shifts_by_zero", b"3 32", "11\n11\n1"),
+    ok("count_33_shifts_by_one", b"3 33", "11\n110\n2"),
+    ok("negative_count_keeps_its_low_five_bits", b"1 -1", f"1\n{MIN}\n-2147483648"),
+    ok("smallest_count_shifts_by_zero", b"1 -2147483648", "1\n1\n1"),
+    ok("largest_count_shifts_by_31", b"3 2147483647", f"11\n{MIN}\n-2147483648"),
+    ok("smallest_value_shifted_out_entirely", b"-2147483648 1", f"{MIN}\n\n2"),
+    ok("largest_value_unshifted", b"2147483647 0", f"{MAX}\n{MAX}\n1"),
+    ok("plus_signs_and_every_kind_of_whitespace", b" \t+5\r\n\v\f+2", "101\n10100\n4"),
+    ok("leading_zeros", b"007 -0", "111\n111\n1"),
+    ok("nothing_after_the_second_integer_is_read", b"5 2 abc\n", "101\n10100\n4"),
+    bad("empty_input", b"", AT + "1:1: expected two integers, found the end of the input"),
+    bad("whitespace_only", b" \n  ", AT + "2:3: expected two integers, found the end of the input"),
+    bad("a_single_number", b"5\n", AT + "2:1: expected two integers, found the end of the input"),
+    bad("letters", b"abc 2", AT + '1:1: expected an integer, found "abc"'),
+    bad("digits_then_a_letter", b"5x 2", AT + '1:1: expected an integer, found "5x"'),
+    bad("second_token_not_an_integer", b"5 2x", AT + '1:3: expected an integer, found "2x"'),
+    bad("a_decimal_point", b"1.5 2", AT + '1:1: expected an integer, found "1.5"'),
+    bad("a_sign_alone", b"5 -", AT + '1:3: expected an integer, found "-"'),
+    bad("a_plus_alone", b"+ 5", AT + '1:1: expected an integer, found "+"'),
+    bad("two_signs", b"+-5 2", AT + '1:1: expected an integer, found "+-5"'),
+    bad("a_nul_byte", b"5\x00 2", AT + '1:1: expected an integer, found "5\\x00"'),
+    bad("just_above_the_range", b"2147483648 1", AT + "1:1: 2147483648 is out of range -2147483648..2147483647"),
+    bad("just_below_the_range", b"1\n-2147483649", AT + "2:1: -2147483649 is out of range -2147483648..2147483647"),
+    bad("thirty_digits", b"0 " + b"9" * 30, AT + "1:3: " + "9" * 24 + "... is out of range -2147483648..2147483647"),
+    bad("too_many_digits_then_a_letter", b"99999999999x 1", AT + '1:1: expected an integer, found "99999999999x"'),
+    Case("full_output_is_an_error", b"5 2", b"", 1, "binshift: " + FULL_ERR, FULL),
+]
+
+BINSEVEN = [
+    ok("seven_with_no_line_end", None, "111"),
+    ok("standard_input_is_ignored", b"5 2\n", "111"),
+    Case("full_output_is_an_error", None, b"", 1, "binseven: " + FULL_ERR, FULL),
+]
+
+TABLES = {"binshift": BINSHIFT, "binseven": BINSEVEN}
+
+if __name__ == "__main__":
+    name, path = sys.argv[1:3]
+    run_table(Program(path), TABLES[name])
