@@ -15,6 +15,12 @@ show() {  # a title, then the bytes of a file, with a note where they end withou
   [ -z "$(tail -c 1 "$2")" ] || printf '\n(no line end)\n'
 }
 
+# the file programs read and write fixed names in the working directory
+mkdir "$work/rookcount"
+cp examples/ture.in "$work/rookcount/"
+(cd "$work/rookcount" && "$bin/rookcount")
+show "rookcount, ture.in: $(tr '\n' ' ' < examples/ture.in)-> ture.out" "$work/rookcount/ture.out"
+
 "$bin/binshift" < examples/binshift.txt > "$work/binshift.out"
 show "binshift, standard input: $(cat examples/binshift.txt)" "$work/binshift.out"
 "$bin/binseven" > "$work/binseven.out"

@@ -2,7 +2,7 @@
 
 import sys
 
-from harness import FULL, Case, Program, run_table
+from harness import FULL, Case, Program, check_all
 
 MIN = "-1" + "0" * 31  # the digits of -2147483648
 MAX = "1" * 31  # the digits of 2147483647
@@ -62,4 +62,4 @@ TABLES = {"binshift": BINSHIFT, "binseven": BINSEVEN}
 
 if __name__ == "__main__":
     name, path = sys.argv[1:3]
-    run_table(Program(path), TABLES[name])
+    check_all(Program(path), TABLES[name])

@@ -4,7 +4,7 @@ values, counts and separators: python3 binshift_random.py BINSHIFT"""
 import random
 import sys
 
-from harness import Case, Program, mismatches, report, run
+from harness import Case, Program, check_all
 
 
 def i32(x):
@@ -46,15 +46,14 @@ def text(x, rng):
 def main():
     rng = random.Random(20261221)
     program = Program(sys.argv[1])
-    results = []
+    cases = []
     for i in range(300):
         v = pick(rng)
         s = pick(rng) if rng.random() < 0.3 else rng.randint(-70, 70)
         gap = "".join(rng.choice(" \t\n\r\v\f") for _ in range(rng.randint(1, 3)))
         data = (gap[:rng.randint(0, 1)] + text(v, rng) + gap + text(s, rng) + rng.choice(["", "\n", " 9 x"])).encode()
-        case = Case(f"random {i}: {data!r}", data, expected(v, s))
-        results.append((case.name, mismatches(case, run(program, case))))
-    report(results)
+        cases.append(Case(f"random {i}: {data!r}", data, expected(v, s)))
+    check_all(program, cases)
 
 
 if __name__ == "__main__":

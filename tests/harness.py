@@ -7,11 +7,13 @@ or as standard input, and checks the output bytes, the exit status and standard 
 
 import os
 import subprocess
+from concurrent.futures import ThreadPoolExecutor
 import sys
 import tempfile
 from dataclasses import dataclass
 
 FULL = "/dev/full"  # a device on which every write fails with "No space left on device"
+DIRECTORY = b"<a directory>"  # as an input: the input file is a directory, which cannot be read
 
 
 @dataclass
@@ -24,7 +26,7 @@ class Program:
 @dataclass
 class Case:
     name: str
-    input: bytes | None  # None: no input file at all, or nothing on standard input
+    input: bytes | None  # None: no input file at all, or nothing on standard input; or DIRECTORY
     out: bytes
     status: int = 0
     err: str = ""  # the exact standard error, without its line end; "" means it must be empty
@@ -41,7 +43,9 @@ class Result:
 def run(program, case):
     with tempfile.TemporaryDirectory() as cwd:
         stdin = case.input if program.infile is None else None
-        if program.infile is not None and case.input is not None:
+        if program.infile is not None and case.input is DIRECTORY:
+            os.mkdir(os.path.join(cwd, program.infile))
+        elif program.infile is not None and case.input is not None:
             with open(os.path.join(cwd, program.infile), "wb") as f:
                 f.write(case.input)
         stdout = subprocess.PIPE
@@ -94,7 +98,11 @@ def report(results):
     sys.exit(1 if failed else 0)
 
 
-def run_table(program, cases):
+def check_all(program, cases):
+    """Runs every case, several at a time, and reports them in order."""
     names = [case.name for case in cases]
-    assert len(names) == len(set(names)), "row names must be unique"
-    report([(case.name, mismatches(case, run(program, case))) for case in cases])
+    assert len(names) == len(set(names)), "case names must be unique"
+    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+        results = pool.map(lambda case: (case.name, mismatches(case, run(program, case))), cases)
+        report(list(results))
+
