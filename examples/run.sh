@@ -15,11 +15,15 @@ show() {  # a title, then the bytes of a file, with a note where they end withou
   [ -z "$(tail -c 1 "$2")" ] || printf '\n(no line end)\n'
 }
 
-# the file programs read and write fixed names in the working directory
-mkdir "$work/rookcount"
-cp examples/ture.in "$work/rookcount/"
-(cd "$work/rookcount" && "$bin/rookcount")
-show "rookcount, ture.in: $(tr '\n' ' ' < examples/ture.in)-> ture.out" "$work/rookcount/ture.out"
+# The file programs read and write fixed names in the working directory: each gets its own.
+run_in_dir() {  # program, input file name, output file name
+  mkdir "$work/$1"
+  cp "examples/$2" "$work/$1/"
+  (cd "$work/$1" && "$bin/$1")
+  show "$1, $2: $(tr '\n' ' ' < "examples/$2")-> $3" "$work/$1/$3"
+}
+run_in_dir shortpath bellmanford.in bellmanford.out
+run_in_dir rookcount ture.in ture.out
 
 "$bin/binshift" < examples/binshift.txt > "$work/binshift.out"
 show "binshift, standard input: $(cat examples/binshift.txt)" "$work/binshift.out"

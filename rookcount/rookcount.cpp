@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -193,7 +194,11 @@ void WriteFile() {
 }  // namespace
 
 int main() {
-  ReadFile();
+  try {
+    ReadFile();
+  } catch (const std::bad_alloc&) {
+    fail("not enough memory to read ture.in");
+  }
   ReadBoard();
   Orient();
   Dinamica();

@@ -1,0 +1,281 @@
+// shortpath: shortest distances from vertex 1 in a directed graph with signed arc costs.
+//
+// Reads "n m" and m arcs "x y c" from bellmanford.in. Writes to bellmanford.out the distance
+// of every vertex 2..n, each followed by one space and no line end, with 1061109567 for a vertex
+// that no path from vertex 1 reaches; or, when a negative cycle is reachable from vertex 1,
+// "Ciclu negativ!" alone. On bad input nothing is written and the status is 1.
+//
+// The relaxation is FIFO Bellman-Ford that keeps its shortest-path tree and takes it apart as
+// labels fall (Tarjan's subtree disassembly): when y is lowered, the labels below it in the tree
+// are stale, so those vertices leave the tree and are not scanned until lowered again; and if the
+// tail of the lowering arc is among them, the arc closes a negative cycle, and the verdict is given
+// at once. Every label is then the cost of a simple tree path, so the run always ends.
+#include <algorithm>
+#include <bitset>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t DIM = 50010;       // in-queue flags; every vertex number is below it
+constexpr std::int64_t INF = 1061109567;  // what is written for a vertex no path reaches
+// |D[v]| <= (n - 1) * 2^31 < 2^47 on a simple path, so 64 bits hold every sum; this is no sum
+constexpr std::int64_t UNREACHED = INT64_MAX;
+
+struct Arc {
+  std::int32_t head, cost;
+};
+
+std::ifstream fin("bellmanford.in");
+const int finError = errno;  // why fin did not open, if it did not
+std::ofstream fout("bellmanford.out");
+const int foutError = errno;
+
+std::int32_t n, m;              // vertices 1..n, arcs
+std::vector<std::int32_t> G;    // the arcs of x are arcs[G[x]] up to arcs[G[x + 1]], in input order
+std::vector<Arc> arcs;          //
+std::vector<std::int64_t> D;    // distances from vertex 1, UNREACHED until reached
+std::vector<std::int32_t> cnt;  // arcs on the tree path that gave each vertex its distance
+
+std::string in;       // the whole of bellmanford.in
+std::size_t at = 0;   // the next unread byte of in
+std::size_t tokenAt;  // where the last integer read starts, for messages about its value
+
+// ---- reading ----
+
+// The one way out on bad input or failed output: a single line on standard error, status 1.
+[[noreturn]] void fail(const std::string& what) {
+  std::cerr << "shortpath: " << what << '\n';
+  std::exit(EXIT_FAILURE);
+}
+
+[[noreturn]] void failAt(std::size_t pos, const std::string& what) {
+  std::string_view head = std::string_view(in).substr(0, pos);
+  auto line = std::count(head.begin(), head.end(), '\n') + 1;
+  auto column = pos - (head.rfind('\n') + 1) + 1;  // npos + 1 wraps to 0 on the first line
+  fail("bellmanford.in:" + std::to_string(line) + ":" + std::to_string(column) + ": " + what);
+}
+
+bool isSpace(char ch) {
+  return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
+
+// A token as it appears in a message: cut short, with unprintable bytes escaped.
+std::string shown(std::size_t pos) {
+  std::size_t end = pos;
+  while (end < in.size() && !isSpace(in[end])) ++end;
+  std::string text;
+  for (std::size_t i = pos; i < std::min(end, pos + 24); ++i) {
+    unsigned char ch = in[i];
+    if (ch >= ' ' && ch < 127) {
+      text += static_cast<char>(ch);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", ch);
+      text += hex;
+    }
+  }
+  return end - pos > 24 ? text + "..." : text;
+}
+
+void ReadFile() {
+  if (!fin.is_open()) fail(std::string("cannot open bellmanford.in: ") + std::strerror(finError));
+  if (!fout.is_open())
+    fail(std::string("cannot create bellmanford.out: ") + std::strerror(foutError));
+  std::error_code unknown;  // the size only saves copying, so a file without one reads all the same
+  std::uintmax_t size = std::filesystem::file_size("bellmanford.in", unknown);
+  if (!unknown) in.reserve(size);
+  char chunk[1 << 16];
+  while (fin.read(chunk, sizeof chunk) || fin.gcount() > 0) in.append(chunk, fin.gcount());
+  if (fin.bad()) fail(std::string("cannot read bellmanford.in: ") + std::strerror(errno));
+}
+
+// What a message calls the value being read: "the vertex count", "the head of arc 3".
+std::string named(const char* what, std::int32_t index) {
+  std::string name = what;
+  if (index != 0) name.append(" ").append(std::to_string(index));
+  return name;
+}
+
+// The next whitespace-delimited token as a 32-bit integer.
+std::int32_t readInt(const char* what, std::int32_t index = 0) {
+  while (at < in.size() && isSpace(in[at])) ++at;
+  tokenAt = at;
+  if (at == in.size()) failAt(at, "expected " + named(what, index) + ", found the end of the file");
+  // from_chars takes a '-' but not a '+'; "+-5" must still fail, so only a "+" before a digit goes
+  const char* first = in.data() + at;
+  const char* last = in.data() + in.size();
+  if (*first == '+' && first + 1 < last && first[1] != '-') ++first;
+  std::int32_t value = 0;
+  auto [end, error] = std::from_chars(first, last, value);
+  bool whole = end == last || isSpace(*end);
+  if (error == std::errc::result_out_of_range && whole)
+    failAt(at, shown(at) + " is out of range -2147483648..2147483647");
+  if (error != std::errc() || !whole)
+    failAt(at, "expected " + named(what, index) + " (an integer), found \"" + shown(at) + "\"");
+  at = end - in.data();
+  return value;
+}
+
+std::int32_t readVertex(const char* what, std::int32_t index) {
+  std::int32_t v = readInt(what, index);
+  if (v < 1 || v > n)
+    failAt(tokenAt, "vertex " + std::to_string(v) + " is outside 1.." + std::to_string(n));
+  return v;
+}
+
+// Reads the graph into G and arcs, the arcs of each tail together and in input order.
+void ReadGraph() {
+  n = readInt("the vertex count");
+  if (n < 1 || n >= DIM)
+    failAt(tokenAt, "the vertex count is " + std::to_string(n) + "; it must be 1.." +
+                        std::to_string(DIM - 1));
+  m = readInt("the arc count");
+  if (m < 0) failAt(tokenAt, "the arc count is " + std::to_string(m) + "; it may not be negative");
+
+  // An arc takes at least 6 bytes ("1 1 0 "), so the file bounds what is worth reserving.
+  std::vector<std::int32_t> tail;
+  tail.reserve(std::min<std::size_t>(m, in.size() / 6 + 1));
+  arcs.reserve(tail.capacity());
+  for (std::int32_t i = 1; i <= m; ++i) {
+    tail.push_back(readVertex("the tail of arc", i));
+    std::int32_t head = readVertex("the head of arc", i);
+    arcs.push_back({head, readInt("the cost of arc", i)});
+  }
+  in = std::string();
+
+  // A stable counting sort by tail: G[x] is where the arcs of x start.
+  G.assign(n + 2, 0);
+  for (std::int32_t x : tail) ++G[x + 1];
+  for (std::int32_t x = 1; x <= n + 1; ++x) G[x] += G[x - 1];
+  std::vector<Arc> sorted(arcs.size());
+  std::vector<std::int32_t> next(G.begin(), G.end() - 1);
+  for (std::size_t i = 0; i < arcs.size(); ++i) sorted[next[tail[i]]++] = arcs[i];
+  arcs.swap(sorted);
+  cnt.assign(n + 1, 0);
+}
+
+// ---- computing ----
+
+void Verdict();
+
+// The tree is kept as its preorder, a circular list through vertex 0: a vertex's subtree is the
+// run after it of vertices deeper than it. cnt[0] = -1 ends every such run.
+std::vector<std::int32_t> after, before;
+std::vector<std::uint8_t> inTree;
+
+void unlink(std::int32_t first, std::int32_t last) {
+  after[before[first]] = after[last];
+  before[after[last]] = before[first];
+}
+
+void linkAfter(std::int32_t x, std::int32_t y) {
+  after[y] = after[x];
+  before[y] = x;
+  before[after[x]] = y;
+  after[x] = y;
+}
+
+// Takes y's subtree out of the tree, and y with it; gives the verdict if x is in that subtree.
+void Disassemble(std::int32_t y, std::int32_t x) {
+  std::int32_t last = y;
+  for (std::int32_t z = after[y]; cnt[z] > cnt[y]; z = after[z]) {
+    if (z == x) Verdict();
+    inTree[z] = 0;
+    last = z;
+  }
+  unlink(y, last);
+}
+
+// Fills dist with the distances from source, or gives the verdict and does not return. A vertex
+// is scanned only while in the tree: out of it, its label is stale and it will be lowered again.
+void BellmanFord(std::int32_t source, std::vector<std::int64_t>& dist) {
+  std::bitset<DIM> inQueue;
+  std::vector<std::int32_t> Q(n + 1);  // a ring: inQueue keeps every vertex in it at most once
+  std::size_t front = 0, size = 0;
+  dist.assign(n + 1, UNREACHED);
+  after.assign(n + 1, 0);
+  before.assign(n + 1, 0);
+  inTree.assign(n + 1, 0);
+  cnt[0] = -1;
+
+  dist[source] = 0;
+  linkAfter(0, source);
+  inTree[source] = 1;
+  Q[0] = source;
+  size = 1;
+  inQueue[source] = true;
+  while (size > 0) {
+    std::int32_t x = Q[front];
+    front = front == Q.size() - 1 ? 0 : front + 1;
+    --size;
+    inQueue[x] = false;
+    if (!inTree[x]) continue;
+    // dist[x] stays put during the scan: only a self-loop could lower it, and that is the verdict
+    const std::int64_t dx = dist[x];
+    for (std::int32_t i = G[x]; i < G[x + 1]; ++i) {
+      auto [y, c] = arcs[i];
+      if (dist[y] <= dx + c) continue;
+      if (y == x) Verdict();
+      if (inTree[y]) Disassemble(y, x);
+      dist[y] = dx + c;
+      cnt[y] = cnt[x] + 1;
+      linkAfter(x, y);
+      inTree[y] = 1;
+      if (!inQueue[y]) {
+        Q[(front + size) % Q.size()] = y;
+        ++size;
+        inQueue[y] = true;
+      }
+    }
+  }
+}
+
+// ---- writing ----
+
+void Write(std::string_view text) {
+  fout.write(text.data(), static_cast<std::streamsize>(text.size()));
+  fout.close();
+  if (!fout) fail(std::string("cannot write bellmanford.out: ") + std::strerror(errno));
+}
+
+void Verdict() {
+  Write("Ciclu negativ!");
+  std::exit(EXIT_SUCCESS);
+}
+
+void WriteDistances() {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(n) * 21);
+  char digits[24];
+  for (std::int32_t v = 2; v <= n; ++v) {
+    char* end = std::to_chars(digits, digits + sizeof digits, D[v] == UNREACHED ? INF : D[v]).ptr;
+    *end++ = ' ';
+    text.append(digits, end);
+  }
+  Write(text);
+}
+
+}  // namespace
+
+int main() {
+  try {
+    ReadFile();
+    ReadGraph();
+    BellmanFord(1, D);
+    WriteDistances();
+  } catch (const std::bad_alloc&) {
+    fail("not enough memory for the graph in bellmanford.in");
+  }
+}

@@ -1,0 +1,69 @@
+"""End-to-end tables of shortpath: python3 shortpath_table.py SHORTPATH"""
+
+import sys
+
+from harness import DIRECTORY, FULL, Case, Program, check_all
+
+AT = "shortpath: bellmanford.in:"
+CYCLE = "Ciclu negativ!"
+
+
+def ok(name, text, out):
+    return Case(name, text.encode(), out.encode())
+
+
+def bad(name, data, err):
+    return Case(name, data if isinstance(data, bytes) or data is None else data.encode(), b"", 1, err)
+
+
+RESULTS = [
+    ok("one_vertex_writes_nothing", "1 0", ""),
+    ok("unreachable_vertex_is_written_as_inf", "3 1  1 2 5", "5 1061109567 "),
+    ok("negative_arc_without_a_cycle", "3 3  1 2 4  1 3 1  3 2 -2", "-1 1 "),
+    ok("self_loop_below_zero_on_the_source", "3 1  1 1 -1", CYCLE),
+    ok("self_loop_below_zero_on_the_only_vertex", "1 1  1 1 -1", CYCLE),
+    ok("self_loop_of_zero_changes_nothing", "2 2  1 1 0  1 2 3", "3 "),
+    ok("unreachable_negative_cycle_is_never_scanned", "4 3  1 2 1  3 4 -5  4 3 -5", "1 1061109567 1061109567 "),
+    ok("parallel_arcs_keep_the_cheaper", "3 2  1 2 7  1 2 3", "3 1061109567 "),
+    ok("parallel_arcs_with_two_vertices", "2 2  1 2 7  1 2 3", "3 "),
+    ok("many_lowerings_are_no_cycle", "4 6  1 2 10  1 3 1  1 4 100  2 4 0  3 4 5  3 2 1", "2 1 2 "),
+    ok("cost_equal_to_inf_is_still_reached", "2 1  1 2 1061109567", "1061109567 "),
+    ok("cost_just_below_inf", "2 1  1 2 1061109566", "1061109566 "),
+    ok("distances_beyond_32_bits", "4 3  1 2 2147483647  2 3 2147483647  3 4 2147483647",
+       "2147483647 4294967294 6442450941 "),
+    ok("distances_below_32_bits", "3 2  1 2 -2147483648  2 3 -2147483648", "-2147483648 -4294967296 "),
+    ok("negative_cycle_behind_an_expensive_arc", "3 3  1 2 2000000000  2 3 -1  3 2 -1", CYCLE),
+    ok("negative_cycle_back_to_the_source", "3 3  1 2 1  2 3 1  3 1 -3", CYCLE),
+    ok("zero_cycle_is_no_negative_cycle", "3 3  1 2 1  2 3 1  3 1 -2", "1 2 "),
+    ok("plus_signs_and_every_kind_of_whitespace", "+2\t+1\r\n1\v2\f+5\n", "5 "),
+    ok("text_after_the_last_arc_is_not_read", "2 1 1 2 5 junk", "5 "),
+    ok("largest_vertex_count", "50009 1 1 50009 -7", "1061109567 " * 50007 + "-7 "),
+]
+
+ERRORS = [
+    bad("missing_input_file", None, "shortpath: cannot open bellmanford.in: No such file or directory"),
+    bad("input_is_a_directory", DIRECTORY, "shortpath: cannot read bellmanford.in: Is a directory"),
+    bad("empty_file", "", AT + "1:1: expected the vertex count, found the end of the file"),
+    bad("ends_before_m", "3\n", AT + "2:1: expected the arc count, found the end of the file"),
+    bad("ends_inside_an_arc", "3 2\n1 2 5\n2 3", AT + "3:4: expected the cost of arc 2, found the end of the file"),
+    bad("not_an_integer", "3 1 1 x 5", AT + '1:7: expected the head of arc 1 (an integer), found "x"'),
+    bad("digits_then_a_letter", "3 1 1 2 5c", AT + '1:9: expected the cost of arc 1 (an integer), found "5c"'),
+    bad("a_nul_byte", b"3 1 \x00", AT + '1:5: expected the tail of arc 1 (an integer), found "\\x00"'),
+    bad("above_the_32_bit_range", "2 1 1 2 2147483648", AT + "1:9: 2147483648 is out of range -2147483648..2147483647"),
+    bad("below_the_32_bit_range", "2 1 1 2 -2147483649", AT + "1:9: -2147483649 is out of range -2147483648..2147483647"),
+    bad("no_vertex", "0 0", AT + "1:1: the vertex count is 0; it must be 1..50009"),
+    bad("too_many_vertices", "50010 0", AT + "1:1: the vertex count is 50010; it must be 1..50009"),
+    bad("negative_arc_count", "2 -1", AT + "1:3: the arc count is -1; it may not be negative"),
+    bad("tail_outside_the_graph", "4 1\n\n1 7 3", AT + "3:3: vertex 7 is outside 1..4"),
+    bad("head_zero", "4 1 0 2 3", AT + "1:5: vertex 0 is outside 1..4"),
+    bad("negative_vertex", "4 1 1 -1 3", AT + "1:7: vertex -1 is outside 1..4"),
+    bad("huge_declared_arc_count", "2 2147483647 1 2 3", AT + "1:19: expected the tail of arc 2, found the end of the file"),
+    Case("full_disk", b"2 1 1 2 5", b"", 1, "shortpath: cannot write bellmanford.out: No space left on device", FULL),
+    Case("full_disk_for_the_verdict", b"1 1 1 1 -1", b"", 1,
+         "shortpath: cannot write bellmanford.out: No space left on device", FULL),
+    Case("output_cannot_be_created", b"2 1 1 2 5", b"", 1,
+         "shortpath: cannot create bellmanford.out: No such file or directory", "/nonexistent/bellmanford.out"),
+]
+
+if __name__ == "__main__":
+    check_all(Program(sys.argv[1], "bellmanford.in", "bellmanford.out"), RESULTS + ERRORS)
