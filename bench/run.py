@@ -1,15 +1,18 @@
 """Builds the bench preset and times the programs beside their floors, side by side in one run.
 
-    python3 bench/run.py [rookcount] [--runs N]
+    python3 bench/run.py [rookcount] [shortpath] [--runs N] [--limit SECONDS] [--m ARCS]
 
 Each contender runs N times, the contenders taking turns, each run in a fresh directory holding
-its input. The table gives the median wall time, the peak resident memory, and both as ratios
-to the first row of the case. Inputs are generated under build/bench/data and never committed.
+its input. The tables give the median wall time and the peak resident memory, with the time as
+a ratio to the floor (the first row) and to the program measured (the second row). A contender
+that takes longer than the limit is stopped and shown as taking more. Inputs are generated under
+build/bench/data and never committed. Every contender but the floor must write the same bytes.
 """
 
 import argparse
 import os
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -19,7 +22,17 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BIN = os.path.join(ROOT, "build", "bench")
 DATA = os.path.join(BIN, "data")
-FLOORS = os.path.join(BIN, "bench")  # where the programs of bench/ are built
+TOOLS = os.path.join(BIN, "bench")  # where the programs of bench/ are built
+PACKAGES = ["libboost-graph-dev", "liblemon-dev"]  # the libraries that shortpath is timed against
+
+
+def install_packages():
+    missing = [p for p in PACKAGES
+               if subprocess.run(["dpkg", "-s", p], capture_output=True).returncode != 0]
+    if missing:
+        subprocess.run(["apt-get", "update", "-qq"], check=True)
+        subprocess.run(["apt-get", "install", "-y", "-qq"] + missing, check=True,
+                       env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
 
 
 def build():
@@ -27,74 +40,146 @@ def build():
         subprocess.run(command, cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
 
 
-def timed(argv, inputs, outfile):
-    """Runs argv in a fresh directory holding copies of inputs; returns (seconds, peak KiB, output)."""
+class Contender:
+    def __init__(self, name, argv, inputs, checked=True, limit=None):
+        self.name, self.argv, self.inputs = name, argv, inputs
+        self.checked, self.limit = checked, limit  # limit: None, or seconds before it is stopped
+        self.times, self.peak, self.over = [], 0, False
+
+
+def timed(contender, outfile):
+    """One run in a fresh directory: (seconds, peak KiB, output bytes), or None past the limit."""
     with tempfile.TemporaryDirectory() as cwd:
-        for name, path in inputs.items():
+        for name, path in contender.inputs.items():
             shutil.copy(path, os.path.join(cwd, name))
         start = time.perf_counter()
-        proc = subprocess.run([os.path.join(FLOORS, "peak")] + argv, cwd=cwd,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        proc = subprocess.Popen([os.path.join(TOOLS, "peak")] + contender.argv, cwd=cwd,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                start_new_session=True)
+        try:
+            _, err = proc.communicate(timeout=contender.limit)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)  # the meter and the program it runs
+            proc.communicate()
+            return None
         seconds = time.perf_counter() - start
         if proc.returncode != 0:
-            sys.exit(f"{argv[0]} failed with status {proc.returncode}: {proc.stderr.decode()}")
-        with open(os.path.join(cwd, outfile), "rb") as f:
-            return seconds, int(proc.stderr.split()[-1]), f.read()
+            sys.exit(f"{contender.name} failed with status {proc.returncode}: {err.decode()}")
+        path = os.path.join(cwd, outfile)
+        output = open(path, "rb").read() if os.path.exists(path) else None
+        return seconds, int(err.split()[-1]), output
 
 
 def compare(case, contenders, outfile, runs):
-    """contenders: (name, argv, inputs); the first is the reference the others are measured by."""
-    times = {name: [] for name, _, _ in contenders}
-    peaks = {}
+    """Times the contenders in turn; the first is the floor, the second the program measured."""
     reference = None
     for _ in range(runs):
-        for name, argv, inputs in contenders:
-            seconds, peak, output = timed(argv, inputs, outfile)
-            times[name].append(seconds)
-            peaks[name] = max(peaks.get(name, 0), peak)
-            reference = output if reference is None else reference
-            if output != reference:
-                sys.exit(f"{case}: {name} wrote other bytes than {contenders[0][0]}")
-    first = contenders[0][0]
-    base_time, base_peak = statistics.median(times[first]), peaks[first]
+        for c in contenders:
+            if c.over:
+                continue
+            result = timed(c, outfile)
+            if result is None:
+                c.over = True
+                continue
+            seconds, peak, output = result
+            c.times.append(seconds)
+            c.peak = max(c.peak, peak)
+            if c.checked:
+                reference = output if reference is None else reference
+                if output != reference:
+                    sys.exit(f"{case}: {c.name} wrote other bytes than {contenders[1].name}")
+    floor, measured = (statistics.median(c.times) for c in contenders[:2])
     print(f"\n{case} (median of {runs} runs)\n")
-    print("| program | time | ratio | peak memory | ratio |\n|---|---|---|---|---|")
-    for name, _, _ in contenders:
-        t = statistics.median(times[name])
-        print(f"| {name} | {t * 1000:.1f} ms | {t / base_time:.2f} | {peaks[name] / 1024:.1f} MiB | "
-              f"{peaks[name] / base_peak:.2f} |")
+    print(f"| program | time | vs floor | vs {contenders[1].name} | peak memory |")
+    print("|---|---|---|---|---|")
+    for c in contenders:
+        if c.over:
+            t, more = c.limit, "> "
+        else:
+            t, more = statistics.median(c.times), ""
+        peak = f"{c.peak / 1024:.1f} MiB" if c.peak else "-"
+        print(f"| {c.name} | {more}{t * 1000:.0f} ms | {more}{t / floor:.2f} | {more}{t / measured:.2f} | {peak} |")
+    sys.stdout.flush()
 
 
-def rookcount(runs):
+def rookcount(args):
     os.makedirs(DATA, exist_ok=True)
     board = os.path.join(DATA, "ture.in")
     with open(board, "w") as f:
         f.write("255 8 8 0\n")
-    _, _, table = timed([os.path.join(BIN, "rookcount")], {"ture.in": board}, "ture.out")
+    program = Contender("rookcount", [os.path.join(BIN, "rookcount")], {"ture.in": board})
+    _, _, table = timed(program, "ture.out")
     written = os.path.join(DATA, "ture.expected")
     with open(written, "wb") as f:
         f.write(table)
-    compare("rookcount, 255 x 8 board, k = 8", [
-        ("write floor: copies the same bytes", [os.path.join(FLOORS, "write_floor"), "expected", "ture.out"],
-         {"expected": written}),
-        ("rookcount", [os.path.join(BIN, "rookcount")], {"ture.in": board}),
-    ], "ture.out", runs)
+    floor = Contender("write floor", [os.path.join(TOOLS, "write_floor"), "expected", "ture.out"],
+                      {"expected": written})
+    compare("rookcount, 255 x 8 board, k = 8", [floor, program], "ture.out", args.runs)
 
 
-BENCHES = {"rookcount": rookcount}
+FAMILIES = {
+    "a": "random arcs, costs 0..1000",
+    "b": "random arcs, negative costs, no negative cycle",
+    "c": "as b, plus a negative 2-cycle reached early",
+    "d": "a negative cycle at the end of a long path",
+    "e": "backbone built to make FIFO relaxation lower vertices thousands of times",
+    "f": "a long path plus random forward arcs",
+}
+
+
+def graph(family, n, m, seed=1):
+    os.makedirs(DATA, exist_ok=True)
+    path = os.path.join(DATA, f"graph-{family}-{n}-{m}-{seed}.in")
+    if not os.path.exists(path):
+        with open(path + ".part", "w") as f:
+            subprocess.run([sys.executable, os.path.join(ROOT, "bench", "gen_graph.py"), family,
+                            str(n), str(m), str(seed)], stdout=f, check=True)
+        os.replace(path + ".part", path)
+    return path
+
+
+def shortpath(args):
+    for family in args.families:
+        inputs = {"bellmanford.in": graph(family, 50000, args.m)}
+        compare(f"shortpath, family {family}: {FAMILIES[family]}, n = 50000, m = {args.m}", [
+            Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
+            Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs),
+            Contender("Boost Graph Library", [os.path.join(TOOLS, "boost_driver")], inputs,
+                      limit=args.limit),
+            Contender("LEMON", [os.path.join(TOOLS, "lemon_driver")], inputs, limit=args.limit),
+        ], "bellmanford.out", args.runs)
+
+
+def memory(args):
+    """Peak memory of shortpath against m, on family a: it should grow in step with m."""
+    print("\nshortpath peak memory against m, family a, n = 50000\n")
+    print("| m | input | peak memory | per arc |\n|---|---|---|---|")
+    for m in (250000, 500000, 1000000, 2000000):
+        path = graph("a", 50000, m)
+        _, peak, _ = timed(Contender("shortpath", [os.path.join(BIN, "shortpath")],
+                                     {"bellmanford.in": path}), "bellmanford.out")
+        size = os.path.getsize(path)
+        print(f"| {m} | {size / 2**20:.1f} MiB | {peak / 1024:.1f} MiB | {peak * 1024 / m:.0f} bytes |")
+
+
+BENCHES = {"rookcount": rookcount, "shortpath": shortpath, "memory": memory}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("programs", nargs="*", help=f"some of {', '.join(BENCHES)}; default: all")
-    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--limit", type=float, default=60, help="seconds a library may take")
+    parser.add_argument("--m", type=int, default=1000000, help="arcs in each shortpath graph")
+    parser.add_argument("--families", default="abcdef", help="shortpath graph families")
     args = parser.parse_args()
     unknown = set(args.programs) - set(BENCHES)
     if unknown:
         parser.error(f"no benchmark for {', '.join(sorted(unknown))}")
+    install_packages()
     build()
     for program in args.programs or BENCHES:
-        BENCHES[program](args.runs)
+        BENCHES[program](args)
 
 
 if __name__ == "__main__":

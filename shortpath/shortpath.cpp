@@ -46,7 +46,7 @@ std::int32_t n, m;              // vertices 1..n, arcs
 std::vector<std::int32_t> G;    // the arcs of x are arcs[G[x]] up to arcs[G[x + 1]], in input order
 std::vector<Arc> arcs;          //
 std::vector<std::int64_t> D;    // distances from vertex 1, UNREACHED until reached
-std::vector<std::int32_t> cnt;  // arcs on the tree path that gave each vertex its distance
+std::vector<std::int32_t> cnt;  // arcs on the tree path that gave a vertex its distance, or -1
 
 std::string in;       // the whole of bellmanford.in
 std::size_t at = 0;   // the next unread byte of in
@@ -108,22 +108,32 @@ std::string named(const char* what, std::int32_t index) {
   return name;
 }
 
-// The next whitespace-delimited token as a 32-bit integer.
-std::int32_t readInt(const char* what, std::int32_t index = 0) {
-  while (at < in.size() && isSpace(in[at])) ++at;
-  tokenAt = at;
-  if (at == in.size()) failAt(at, "expected " + named(what, index) + ", found the end of the file");
-  // from_chars takes a '-' but not a '+'; "+-5" must still fail, so only a "+" before a digit goes
-  const char* first = in.data() + at;
+// Says what is wrong with the token at tokenAt, which readInt could not take.
+[[noreturn]] [[gnu::cold]] void badToken(const char* what, std::int32_t index) {
+  std::int32_t value = 0;
+  const char* first = in.data() + tokenAt;
   const char* last = in.data() + in.size();
+  if (first == last)
+    failAt(tokenAt, "expected " + named(what, index) + ", found the end of the file");
   if (*first == '+' && first + 1 < last && first[1] != '-') ++first;
+  auto [end, error] = std::from_chars(first, last, value);
+  if (error == std::errc::result_out_of_range && (end == last || isSpace(*end)))
+    failAt(tokenAt, shown(tokenAt) + " is out of range -2147483648..2147483647");
+  failAt(tokenAt,
+         "expected " + named(what, index) + " (an integer), found \"" + shown(tokenAt) + "\"");
+}
+
+// The next whitespace-delimited token as a 32-bit integer; what and index name it in messages.
+std::int32_t readInt(const char* what, std::int32_t index = 0) {
+  const char* last = in.data() + in.size();
+  const char* first = in.data() + at;
+  while (first < last && isSpace(*first)) ++first;
+  tokenAt = first - in.data();
+  // from_chars takes a '-' but not a '+'; "+-5" must still fail, so only a "+" before a digit goes
+  if (first < last && *first == '+' && first + 1 < last && first[1] != '-') ++first;
   std::int32_t value = 0;
   auto [end, error] = std::from_chars(first, last, value);
-  bool whole = end == last || isSpace(*end);
-  if (error == std::errc::result_out_of_range && whole)
-    failAt(at, shown(at) + " is out of range -2147483648..2147483647");
-  if (error != std::errc() || !whole)
-    failAt(at, "expected " + named(what, index) + " (an integer), found \"" + shown(at) + "\"");
+  if (error != std::errc() || (end != last && !isSpace(*end))) badToken(what, index);
   at = end - in.data();
   return value;
 }
@@ -153,7 +163,7 @@ void ReadGraph() {
     std::int32_t head = readVertex("the head of arc", i);
     arcs.push_back({head, readInt("the cost of arc", i)});
   }
-  in = std::string();
+  std::string().swap(in);  // a move from an empty string would keep the buffer
 
   // A stable counting sort by tail: G[x] is where the arcs of x start.
   G.assign(n + 2, 0);
@@ -163,7 +173,6 @@ void ReadGraph() {
   std::vector<std::int32_t> next(G.begin(), G.end() - 1);
   for (std::size_t i = 0; i < arcs.size(); ++i) sorted[next[tail[i]]++] = arcs[i];
   arcs.swap(sorted);
-  cnt.assign(n + 1, 0);
 }
 
 // ---- computing ----
@@ -171,31 +180,30 @@ void ReadGraph() {
 void Verdict();
 
 // The tree is kept as its preorder, a circular list through vertex 0: a vertex's subtree is the
-// run after it of vertices deeper than it. cnt[0] = -1 ends every such run.
-std::vector<std::int32_t> after, before;
-std::vector<std::uint8_t> inTree;
-
-void unlink(std::int32_t first, std::int32_t last) {
-  after[before[first]] = after[last];
-  before[after[last]] = before[first];
-}
+// run after it of vertices deeper than it. A vertex out of the tree has cnt -1, as has vertex 0,
+// which ends every such run.
+struct Link {
+  std::int32_t after, before;
+};
+std::vector<Link> tree;
 
 void linkAfter(std::int32_t x, std::int32_t y) {
-  after[y] = after[x];
-  before[y] = x;
-  before[after[x]] = y;
-  after[x] = y;
+  std::int32_t next = tree[x].after;
+  tree[y] = {next, x};
+  tree[next].before = y;
+  tree[x].after = y;
 }
 
 // Takes y's subtree out of the tree, and y with it; gives the verdict if x is in that subtree.
 void Disassemble(std::int32_t y, std::int32_t x) {
-  std::int32_t last = y;
-  for (std::int32_t z = after[y]; cnt[z] > cnt[y]; z = after[z]) {
+  std::int32_t depth = cnt[y], z = tree[y].after;
+  for (; cnt[z] > depth; z = tree[z].after) {
     if (z == x) Verdict();
-    inTree[z] = 0;
-    last = z;
+    cnt[z] = -1;
   }
-  unlink(y, last);
+  std::int32_t prev = tree[y].before;
+  tree[prev].after = z;
+  tree[z].before = prev;
 }
 
 // Fills dist with the distances from source, or gives the verdict and does not return. A vertex
@@ -203,41 +211,45 @@ void Disassemble(std::int32_t y, std::int32_t x) {
 void BellmanFord(std::int32_t source, std::vector<std::int64_t>& dist) {
   std::bitset<DIM> inQueue;
   std::vector<std::int32_t> Q(n + 1);  // a ring: inQueue keeps every vertex in it at most once
-  std::size_t front = 0, size = 0;
-  dist.assign(n + 1, UNREACHED);
-  after.assign(n + 1, 0);
-  before.assign(n + 1, 0);
-  inTree.assign(n + 1, 0);
-  cnt[0] = -1;
-
-  dist[source] = 0;
-  linkAfter(0, source);
-  inTree[source] = 1;
-  Q[0] = source;
-  size = 1;
-  inQueue[source] = true;
-  while (size > 0) {
-    std::int32_t x = Q[front];
-    front = front == Q.size() - 1 ? 0 : front + 1;
+  std::size_t front = 0, back = 0, size = 0;
+  auto push = [&](std::int32_t v) {
+    Q[back] = v;
+    back = back + 1 == Q.size() ? 0 : back + 1;
+    ++size;
+    inQueue[v] = true;
+  };
+  auto pop = [&] {
+    std::int32_t v = Q[front];
+    front = front + 1 == Q.size() ? 0 : front + 1;
     --size;
-    inQueue[x] = false;
-    if (!inTree[x]) continue;
+    inQueue[v] = false;
+    return v;
+  };
+
+  dist.assign(n + 1, UNREACHED);
+  tree.assign(n + 1, {0, 0});
+  cnt.assign(n + 1, -1);
+  dist[source] = 0;
+  cnt[source] = 0;
+  linkAfter(0, source);
+  push(source);
+  while (size > 0) {
+    std::int32_t x = pop();
+    // the next vertex's arcs are far off in memory: start fetching them while x is scanned
+    if (size > 0) __builtin_prefetch(arcs.data() + G[Q[front]]);
+    if (cnt[x] < 0) continue;
     // dist[x] stays put during the scan: only a self-loop could lower it, and that is the verdict
     const std::int64_t dx = dist[x];
-    for (std::int32_t i = G[x]; i < G[x + 1]; ++i) {
-      auto [y, c] = arcs[i];
+    const Arc* last = arcs.data() + G[x + 1];
+    for (const Arc* arc = arcs.data() + G[x]; arc != last; ++arc) {
+      auto [y, c] = *arc;
       if (dist[y] <= dx + c) continue;
       if (y == x) Verdict();
-      if (inTree[y]) Disassemble(y, x);
+      if (cnt[y] >= 0) Disassemble(y, x);
       dist[y] = dx + c;
       cnt[y] = cnt[x] + 1;
       linkAfter(x, y);
-      inTree[y] = 1;
-      if (!inQueue[y]) {
-        Q[(front + size) % Q.size()] = y;
-        ++size;
-        inQueue[y] = true;
-      }
+      if (!inQueue[y]) push(y);
     }
   }
 }
