@@ -92,22 +92,32 @@ std::string named(const char* what, std::int32_t index) {
   return name;
 }
 
-// The next whitespace-delimited token as a 32-bit integer.
-std::int32_t readInt(const char* what, std::int32_t index = 0) {
-  while (at < in.size() && isSpace(in[at])) ++at;
-  tokenAt = at;
-  if (at == in.size()) failAt(at, "expected " + named(what, index) + ", found the end of the file");
-  // from_chars takes a '-' but not a '+'; "+-5" must still fail, so only a "+" before a digit goes
-  const char* first = in.data() + at;
+// Says what is wrong with the token at tokenAt, which readInt could not take.
+[[noreturn]] [[gnu::cold]] void badToken(const char* what, std::int32_t index) {
+  std::int32_t value = 0;
+  const char* first = in.data() + tokenAt;
   const char* last = in.data() + in.size();
+  if (first == last)
+    failAt(tokenAt, "expected " + named(what, index) + ", found the end of the file");
   if (*first == '+' && first + 1 < last && first[1] != '-') ++first;
+  auto [end, error] = std::from_chars(first, last, value);
+  if (error == std::errc::result_out_of_range && (end == last || isSpace(*end)))
+    failAt(tokenAt, shown(tokenAt) + " is out of range -2147483648..2147483647");
+  failAt(tokenAt,
+         "expected " + named(what, index) + " (an integer), found \"" + shown(tokenAt) + "\"");
+}
+
+// The next whitespace-delimited token as a 32-bit integer; what and index name it in messages.
+std::int32_t readInt(const char* what, std::int32_t index = 0) {
+  const char* last = in.data() + in.size();
+  const char* first = in.data() + at;
+  while (first < last && isSpace(*first)) ++first;
+  tokenAt = first - in.data();
+  // from_chars takes a '-' but not a '+'; "+-5" must still fail, so only a "+" before a digit goes
+  if (first < last && *first == '+' && first + 1 < last && first[1] != '-') ++first;
   std::int32_t value = 0;
   auto [end, error] = std::from_chars(first, last, value);
-  bool whole = end == last || isSpace(*end);
-  if (error == std::errc::result_out_of_range && whole)
-    failAt(at, shown(at) + " is out of range -2147483648..2147483647");
-  if (error != std::errc() || !whole)
-    failAt(at, "expected " + named(what, index) + " (an integer), found \"" + shown(at) + "\"");
+  if (error != std::errc() || (end != last && !isSpace(*end))) badToken(what, index);
   at = end - in.data();
   return value;
 }

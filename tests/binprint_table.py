@@ -2,20 +2,12 @@
 
 import sys
 
-from harness import FULL, Case, Program, check_all
+from harness import FULL, Case, Program, bad, check_all, ok
 
 MIN = "-1" + "0" * 31  # the digits of -2147483648
 MAX = "1" * 31  # the digits of 2147483647
 AT = "binshift: standard input:"
 FULL_ERR = "cannot write standard output: No space left on device"
-
-
-def ok(name, stdin, stdout):
-    return Case(name, stdin, stdout.encode())
-
-
-def bad(name, stdin, err):
-    return Case(name, stdin, b"", 1, err)
 
 
 BINSHIFT = [

@@ -33,6 +33,20 @@ class Case:
     output_to: str | None = None  # a path the output is sent to instead, such as FULL
 
 
+def as_bytes(data):
+    return data.encode() if isinstance(data, str) else data
+
+
+def ok(name, data, out):
+    """A row that succeeds: input and output as text or bytes."""
+    return Case(name, as_bytes(data), as_bytes(out))
+
+
+def bad(name, data, err):
+    """A row that fails with status 1, this message and no result."""
+    return Case(name, as_bytes(data), b"", 1, err)
+
+
 @dataclass
 class Result:
     out: bytes | None  # None: the output file was never created

@@ -2,19 +2,11 @@
 
 import sys
 
-from harness import DIRECTORY, FULL, Case, Program, check_all
+from harness import DIRECTORY, FULL, Case, Program, bad, check_all, ok
 
 AT = "rookcount: ture.in:"
 TOO_LARGE = "; the shorter side may be at most 8 and the longer at most 255"
 THREE_BY_TWO = "1 0 0 0 \n1 1 1 0 \n1 2 2 2 \n1 3 3 6 \n6\n"
-
-
-def ok(name, text, out):
-    return Case(name, text.encode(), out.encode())
-
-
-def bad(name, data, err):
-    return Case(name, data if isinstance(data, bytes) or data is None else data.encode(), b"", 1, err)
 
 
 CASES = [

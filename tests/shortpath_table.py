@@ -2,18 +2,10 @@
 
 import sys
 
-from harness import DIRECTORY, FULL, Case, Program, check_all
+from harness import DIRECTORY, FULL, Case, Program, bad, check_all, ok
 
 AT = "shortpath: bellmanford.in:"
 CYCLE = "Ciclu negativ!"
-
-
-def ok(name, text, out):
-    return Case(name, text.encode(), out.encode())
-
-
-def bad(name, data, err):
-    return Case(name, data if isinstance(data, bytes) or data is None else data.encode(), b"", 1, err)
 
 
 RESULTS = [
