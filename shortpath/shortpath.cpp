@@ -42,11 +42,19 @@ const int finError = errno;  // why fin did not open, if it did not
 std::ofstream fout("bellmanford.out");
 const int foutError = errno;
 
+// The shortest-path tree is kept as its preorder, a circular list through vertex 0: a vertex's
+// subtree is the run after it of vertices deeper than it. Vertex 0 and every vertex out of the
+// tree have cnt -1, which ends every such run.
+struct Link {
+  std::int32_t after, before;
+};
+
 std::int32_t n, m;              // vertices 1..n, arcs
-std::vector<std::int32_t> G;    // the arcs of x are arcs[G[x]] up to arcs[G[x + 1]], in input order
-std::vector<Arc> arcs;          //
+std::vector<Arc> arcs;          // all arcs, those of each tail together and in input order
+std::vector<std::int32_t> G;    // the arcs of x are arcs[G[x]] up to, not including, arcs[G[x + 1]]
 std::vector<std::int64_t> D;    // distances from vertex 1, UNREACHED until reached
 std::vector<std::int32_t> cnt;  // arcs on the tree path that gave a vertex its distance, or -1
+std::vector<Link> tree;         // each vertex's neighbours in the tree's preorder
 
 std::string in;       // the whole of bellmanford.in
 std::size_t at = 0;   // the next unread byte of in
@@ -177,15 +185,7 @@ void ReadGraph() {
 
 // ---- computing ----
 
-void Verdict();
-
-// The tree is kept as its preorder, a circular list through vertex 0: a vertex's subtree is the
-// run after it of vertices deeper than it. A vertex out of the tree has cnt -1, as has vertex 0,
-// which ends every such run.
-struct Link {
-  std::int32_t after, before;
-};
-std::vector<Link> tree;
+void Verdict();  // writes "Ciclu negativ!" and ends the run; see the writing part below
 
 void linkAfter(std::int32_t x, std::int32_t y) {
   std::int32_t next = tree[x].after;
