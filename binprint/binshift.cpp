@@ -1,8 +1,8 @@
 // binshift: reads a value v and a shift count s from standard input and writes three lines to
 // standard output: v in binary, v shifted left by s in binary, and 1 shifted left by s in decimal,
 // the last with no line end. Shifts are 32-bit and use only the low five bits of s.
+#include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +33,15 @@ bool isSpace(int ch) {
   return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
 
+std::string ahead;  // bytes read while looking for a byte-order mark, not yet taken
+
 int next() {
+  if (!ahead.empty()) {
+    int ch = static_cast<unsigned char>(ahead.front());
+    ahead.erase(0, 1);
+    ++column;
+    return ch;
+  }
   int ch = std::getchar();
   if (ch == EOF && std::ferror(stdin))
     fail(std::string("cannot read standard input: ") + std::strerror(errno));
@@ -46,22 +54,20 @@ int next() {
   return ch;
 }
 
-// A token as it appears in a message: cut short, with unprintable bytes escaped.
-std::string shown(const std::string& token) {
-  std::string out;
-  for (unsigned char ch : token.substr(0, 24)) {
-    if (ch >= ' ' && ch < 127) {
-      out += static_cast<char>(ch);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", ch);
-      out += hex;
-    }
-  }
-  return token.size() > 24 ? out + "..." : out;
+// Skips a UTF-8 byte-order mark at the very start, which some editors write; it takes no column.
+void SkipByteOrderMark() {
+  const std::string mark = "\xEF\xBB\xBF";
+  int ch;
+  while (ahead.size() < mark.size() && ahead == mark.substr(0, ahead.size()) &&
+         (ch = std::getchar()) != EOF)
+    ahead += static_cast<char>(ch);
+  if (std::ferror(stdin)) fail(std::string("cannot read standard input: ") + std::strerror(errno));
+  if (ahead == mark) ahead.clear();
 }
 
 // Reads one whitespace-delimited token and the byte that ends it, so nothing past it is read.
+// The token is taken in as it comes: its value saturates, and only the part a message shows is
+// kept, so a token of any length takes little memory.
 std::int32_t readInt() {
   long atLine, atColumn;
   int ch;
@@ -71,19 +77,37 @@ std::int32_t readInt() {
     ch = next();
   } while (isSpace(ch));
   if (ch == EOF) fail(at(atLine, atColumn) + "expected two integers, found the end of the input");
-  std::string token;
-  for (; ch != EOF && !isSpace(ch); ch = next()) token += static_cast<char>(ch);
 
-  // from_chars takes a '-' but not a '+'; "+-5" must still fail, so only a "+" before a digit goes
-  const char* first = token.data() + (token.size() > 1 && token[0] == '+' && token[1] != '-');
-  const char* last = token.data() + token.size();
-  std::int32_t value = 0;
-  auto [end, error] = std::from_chars(first, last, value);
-  if (error == std::errc::result_out_of_range && end == last)
-    fail(at(atLine, atColumn) + shown(token) + " is out of range -2147483648..2147483647");
-  if (error != std::errc() || end != last)
-    fail(at(atLine, atColumn) + "expected an integer, found \"" + shown(token) + "\"");
-  return value;
+  std::string shown;  // the first bytes, unprintable ones escaped
+  bool cut = false, negative = false, digits = false, numeric = true;
+  std::int64_t magnitude = 0;  // saturates above 2^31, so it never leaves 64 bits
+  for (bool first = true; ch != EOF && !isSpace(ch); ch = next(), first = false) {
+    if (first && (ch == '+' || ch == '-')) {
+      negative = ch == '-';
+    } else if (ch >= '0' && ch <= '9') {
+      digits = true;
+      magnitude = std::min<std::int64_t>(magnitude * 10 + (ch - '0'), std::int64_t{1} << 32);
+    } else {
+      numeric = false;
+    }
+    if (shown.size() >= 24) {
+      cut = true;
+    } else if (ch >= ' ' && ch < 127) {
+      shown += static_cast<char>(ch);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", ch);
+      shown += hex;
+    }
+  }
+  if (cut) shown += "...";
+
+  if (!numeric || !digits)
+    fail(at(atLine, atColumn) + "expected an integer, found \"" + shown + "\"");
+  std::int64_t value = negative ? -magnitude : magnitude;
+  if (value < INT32_MIN || value > INT32_MAX)
+    fail(at(atLine, atColumn) + shown + " is out of range -2147483648..2147483647");
+  return static_cast<std::int32_t>(value);
 }
 
 void flushOutput() {
@@ -94,6 +118,7 @@ void flushOutput() {
 }  // namespace
 
 int main() {
+  SkipByteOrderMark();
   v = readInt();
   s = readInt();
   const std::uint32_t count = static_cast<std::uint32_t>(s) & 31u;

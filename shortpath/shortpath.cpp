@@ -107,6 +107,8 @@ void ReadFile() {
   char chunk[1 << 16];
   while (fin.read(chunk, sizeof chunk) || fin.gcount() > 0) in.append(chunk, fin.gcount());
   if (fin.bad()) fail(std::string("cannot read bellmanford.in: ") + std::strerror(errno));
+  // A UTF-8 byte-order mark, which some editors write first, is no part of the numbers.
+  if (in.compare(0, 3, "\xEF\xBB\xBF") == 0) in.erase(0, 3);
 }
 
 // What a message calls the value being read: "the vertex count", "the head of arc 3".

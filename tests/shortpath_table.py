@@ -28,6 +28,7 @@ RESULTS = [
     ok("negative_cycle_back_to_the_source", "3 3  1 2 1  2 3 1  3 1 -3", CYCLE),
     ok("zero_cycle_is_no_negative_cycle", "3 3  1 2 1  2 3 1  3 1 -2", "1 2 "),
     ok("plus_signs_and_every_kind_of_whitespace", "+2\t+1\r\n1\v2\f+5\n", "5 "),
+    ok("byte_order_mark_and_crlf_line_ends", b"\xef\xbb\xbf2 1\r\n1 2 5\r\n", "5 "),
     ok("text_after_the_last_arc_is_not_read", "2 1 1 2 5 junk", "5 "),
     ok("largest_vertex_count", "50009 1 1 50009 -7", "1061109567 " * 50007 + "-7 "),
 ]
@@ -38,6 +39,7 @@ ERRORS = [
     bad("empty_file", "", AT + "1:1: expected the vertex count, found the end of the file"),
     bad("ends_before_m", "3\n", AT + "2:1: expected the arc count, found the end of the file"),
     bad("ends_inside_an_arc", "3 2\n1 2 5\n2 3", AT + "3:4: expected the cost of arc 2, found the end of the file"),
+    bad("crlf_is_one_line_end", b"\xef\xbb\xbf2 1\r\n1 2\r\nx", AT + '3:1: expected the cost of arc 1 (an integer), found "x"'),
     bad("not_an_integer", "3 1 1 x 5", AT + '1:7: expected the head of arc 1 (an integer), found "x"'),
     bad("digits_then_a_letter", "3 1 1 2 5c", AT + '1:9: expected the cost of arc 1 (an integer), found "5c"'),
     bad("a_nul_byte", b"3 1 \x00", AT + '1:5: expected the tail of arc 1 (an integer), found "\\x00"'),
