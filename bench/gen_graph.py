@@ -19,6 +19,7 @@ The path of d runs from high vertex numbers to low ones, against the order in wh
 that scans arcs by tail number goes through them.
 """
 
+import itertools
 import random
 import sys
 
@@ -38,7 +39,7 @@ def shifted(rng, n, m, vertices):
 
 
 def family_a(rng, n, m):
-    return [(rng.randint(1, n), rng.randint(1, n), rng.randint(0, 1000)) for _ in range(m)]
+    return ((rng.randint(1, n), rng.randint(1, n), rng.randint(0, 1000)) for _ in range(m))
 
 
 def family_b(rng, n, m):
@@ -85,10 +86,11 @@ def family_f(rng, n, m):
 def main():
     family, n, m, seed = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
     rng = random.Random(seed)
-    arcs = globals()["family_" + family](rng, n, m)
+    arcs = iter(globals()["family_" + family](rng, n, m))  # every family gives exactly m arcs
     out = sys.stdout
-    out.write(f"{n} {len(arcs)}\n")
-    out.write("".join(f"{x} {y} {c}\n" for x, y, c in arcs))
+    out.write(f"{n} {m}\n")
+    while batch := list(itertools.islice(arcs, 100000)):
+        out.write("".join(f"{x} {y} {c}\n" for x, y, c in batch))
 
 
 if __name__ == "__main__":

@@ -154,7 +154,7 @@ def memory(args):
     """Peak memory of shortpath against m, on family a: it should grow in step with m."""
     print("\nshortpath peak memory against m, family a, n = 50000\n")
     print("| m | input | peak memory | per arc |\n|---|---|---|---|")
-    for m in (250000, 500000, 1000000, 2000000):
+    for m in (250000, 500000, 1000000, 2000000, 10000000):
         path = graph("a", 50000, m)
         _, peak, _ = timed(Contender("shortpath", [os.path.join(BIN, "shortpath")],
                                      {"bellmanford.in": path}), "bellmanford.out")

@@ -25,10 +25,11 @@ constexpr int Nmax = 256;  // table dimension: c needs rows 0..n with n <= 255, 
 
 using Count = std::uint64_t;  // every count fits: the largest is 255 * 254 * ... * 248 < 2^64
 
-std::ifstream fin("ture.in");
-const int finError = errno;  // why fin did not open, if it did not
-std::ofstream fout("ture.out");
-const int foutError = errno;
+// Opened first thing in main, the input before the output: the output file is created or
+// emptied before any input is read, whatever the input holds. (Opening them from static
+// constructors would also do, but a fork server started before main would share them.)
+std::ifstream fin;
+std::ofstream fout;
 
 std::uint8_t A[Nmax][Nmax];  // A[r][l] = 1: cell (row r, column l) is forbidden
 std::uint8_t B[Nmax][Nmax];  // the board turned, when it is wider than tall
@@ -77,9 +78,14 @@ std::string shown(std::size_t pos) {
   return end - pos > 24 ? text + "..." : text;
 }
 
+// Opens both files, creating or emptying the output before any input is read, and reads the
+// input whole.
 void ReadFile() {
+  fin.open("ture.in");
+  int finError = errno;
+  fout.open("ture.out");
   if (!fin.is_open()) fail(std::string("cannot open ture.in: ") + std::strerror(finError));
-  if (!fout.is_open()) fail(std::string("cannot create ture.out: ") + std::strerror(foutError));
+  if (!fout.is_open()) fail(std::string("cannot create ture.out: ") + std::strerror(errno));
   char chunk[1 << 16];
   while (fin.read(chunk, sizeof chunk) || fin.gcount() > 0) in.append(chunk, fin.gcount());
   if (fin.bad()) fail(std::string("cannot read ture.in: ") + std::strerror(errno));

@@ -37,10 +37,11 @@ struct Arc {
   std::int32_t head, cost;
 };
 
-std::ifstream fin("bellmanford.in");
-const int finError = errno;  // why fin did not open, if it did not
-std::ofstream fout("bellmanford.out");
-const int foutError = errno;
+// Opened first thing in main, the input before the output: the output file is created or
+// emptied before any input is read, whatever the input holds. (Opening them from static
+// constructors would also do, but a fork server started before main would share them.)
+std::ifstream fin;
+std::ofstream fout;
 
 // The shortest-path tree is kept as its preorder, a circular list through vertex 0: a vertex's
 // subtree is the run after it of vertices deeper than it. Vertex 0 and every vertex out of the
@@ -97,10 +98,14 @@ std::string shown(std::size_t pos) {
   return end - pos > 24 ? text + "..." : text;
 }
 
+// Opens both files, creating or emptying the output before any input is read, and reads the
+// input whole.
 void ReadFile() {
+  fin.open("bellmanford.in");
+  int finError = errno;
+  fout.open("bellmanford.out");
   if (!fin.is_open()) fail(std::string("cannot open bellmanford.in: ") + std::strerror(finError));
-  if (!fout.is_open())
-    fail(std::string("cannot create bellmanford.out: ") + std::strerror(foutError));
+  if (!fout.is_open()) fail(std::string("cannot create bellmanford.out: ") + std::strerror(errno));
   std::error_code unknown;  // the size only saves copying, so a file without one reads all the same
   std::uintmax_t size = std::filesystem::file_size("bellmanford.in", unknown);
   if (!unknown) in.reserve(size);
