@@ -7,9 +7,9 @@ or as standard input, and checks the output bytes, the exit status and standard 
 
 import os
 import subprocess
-from concurrent.futures import ThreadPoolExecutor
 import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 
 FULL = "/dev/full"  # a device on which every write fails with "No space left on device"
@@ -54,32 +54,41 @@ class Result:
     err: str
 
 
+def place_input(program, case, cwd):
+    """Puts the row's input where the program reads it; returns what goes on standard input."""
+    if program.infile is None:
+        return case.input or b""
+    path = os.path.join(cwd, program.infile)
+    if case.input is DIRECTORY:
+        os.mkdir(path)
+    elif case.input is not None:
+        with open(path, "wb") as f:
+            f.write(case.input)
+    return b""
+
+
 def run(program, case):
     with tempfile.TemporaryDirectory() as cwd:
-        stdin = case.input if program.infile is None else None
-        if program.infile is not None and case.input is DIRECTORY:
-            os.mkdir(os.path.join(cwd, program.infile))
-        elif program.infile is not None and case.input is not None:
-            with open(os.path.join(cwd, program.infile), "wb") as f:
-                f.write(case.input)
+        stdin = place_input(program, case, cwd)
         stdout = subprocess.PIPE
         if case.output_to is not None and program.outfile is None:
             stdout = open(case.output_to, "wb")
         elif case.output_to is not None:
             os.symlink(case.output_to, os.path.join(cwd, program.outfile))
         try:
-            proc = subprocess.run([os.path.abspath(program.path)], cwd=cwd, input=stdin or b"", stdout=stdout,
-                                  stderr=subprocess.PIPE, timeout=120)
+            proc = subprocess.run([os.path.abspath(program.path)], cwd=cwd, input=stdin,
+                                  stdout=stdout, stderr=subprocess.PIPE, timeout=120)
         finally:
             if stdout is not subprocess.PIPE:
                 stdout.close()
-        out = proc.stdout
-        if program.outfile is not None and case.output_to is None:
-            path = os.path.join(cwd, program.outfile)
-            out = open(path, "rb").read() if os.path.exists(path) else None
-        elif case.output_to is not None:
-            out = b""
-        return Result(out, proc.returncode, proc.stderr.decode(errors="replace"))
+        err = proc.stderr.decode(errors="replace")
+        if case.output_to is not None:  # the output went elsewhere: nothing to compare
+            return Result(b"", proc.returncode, err)
+        if program.outfile is None:
+            return Result(proc.stdout, proc.returncode, err)
+        path = os.path.join(cwd, program.outfile)
+        out = open(path, "rb").read() if os.path.exists(path) else None
+        return Result(out, proc.returncode, err)
 
 
 def clip(data, limit=400):
