@@ -17,6 +17,7 @@ namespace {
 std::int32_t v, s;  // the value and the shift count
 long line = 1;      // position of the next unread byte, for messages
 long column = 1;
+std::string ahead;  // bytes read while looking for a byte-order mark, not yet taken
 
 // The one way out on bad input or failed output: a single line on standard error, status 1.
 [[noreturn]] void fail(const std::string& what) {
@@ -32,8 +33,6 @@ std::string at(long atLine, long atColumn) {
 bool isSpace(int ch) {
   return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
-
-std::string ahead;  // bytes read while looking for a byte-order mark, not yet taken
 
 int next() {
   if (!ahead.empty()) {
