@@ -10,6 +10,7 @@ build/bench/data and never committed. Every contender but the floor must write t
 """
 
 import argparse
+import hashlib
 import os
 import shutil
 import signal
@@ -128,11 +129,15 @@ FAMILIES = {
 
 
 def graph(family, n, m, seed=1):
+    """The generated input, made anew whenever the generator changes."""
     os.makedirs(DATA, exist_ok=True)
-    path = os.path.join(DATA, f"graph-{family}-{n}-{m}-{seed}.in")
+    generator = os.path.join(ROOT, "bench", "gen_graph.py")
+    with open(generator, "rb") as f:
+        version = hashlib.sha1(f.read()).hexdigest()[:8]
+    path = os.path.join(DATA, f"graph-{family}-{n}-{m}-{seed}-{version}.in")
     if not os.path.exists(path):
         with open(path + ".part", "w") as f:
-            subprocess.run([sys.executable, os.path.join(ROOT, "bench", "gen_graph.py"), family,
+            subprocess.run([sys.executable, generator, family,
                             str(n), str(m), str(seed)], stdout=f, check=True)
         os.replace(path + ".part", path)
     return path
