@@ -1,0 +1,38 @@
+// The input and output rules that every batch tool shares: whitespace-separated 32-bit decimal
+// integers read as a stream, one way to report a failure, and a result file that is either
+// written whole or left empty.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// What a message says the program expected: "expected the head of arc 3, found the end of the
+// file", and of a token that is not an integer "expected the head of arc 3 (an integer), found
+// "x"". index, when not 0, follows what; asToken, when given, replaces the second form's name.
+struct Expected {
+  const char* what;
+  std::int32_t index = 0;
+  const char* asToken = nullptr;
+};
+
+// Opens the input, then creates or empties the output, so the output is empty before any input
+// is read whatever the input holds. input nullptr reads standard input; output nullptr means the
+// program writes standard output itself. program starts every message.
+void OpenFiles(const char* program, const char* input, const char* output);
+
+// The next integer of the input. It fails, with the token's line and column, at the end of the
+// input, at a token that is not an integer and at one outside 32 bits. The input is pulled a
+// chunk at a time and a token may be of any length, so memory stays the same whatever the input;
+// nothing past the chunk that ends the integer is read.
+std::int32_t ReadInt(const Expected& expected);
+
+// Fails with a message about the value of the last integer read, at its line and column.
+[[noreturn]] void FailAtToken(const std::string& what);
+
+// Writes "program: what" on standard error and ends the run with status 1.
+[[noreturn]] void Fail(const std::string& what);
+
+// Writes the whole result to the output file and closes it. If that fails, the file is emptied
+// again before the run fails, so a failed run never leaves part of a result behind.
+void WriteOutput(std::string_view text);
