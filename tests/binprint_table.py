@@ -2,12 +2,16 @@
 
 import sys
 
-from harness import FULL, Case, Program, bad, check_all, ok
+from harness import FULL, ZERO, Case, Program, Stream, bad, check_all, ok
 
 MIN = "-1" + "0" * 31  # the digits of -2147483648
 MAX = "1" * 31  # the digits of 2147483647
 AT = "binshift: standard input:"
 FULL_ERR = "cannot write standard output: No space left on device"
+
+UNPRINTABLE = b"\x01" * 25  # shown as its first 24 bytes, each escaped, and "..."
+SHOWN_UNPRINTABLE = "\\x01" * 24 + "..."
+ZEROS_SHOWN = "\\x00" * 24 + "..."
 
 
 BINSHIFT = [
@@ -46,6 +50,15 @@ BINSHIFT = [
     bad("just_below_the_range", b"1\n-2147483649", AT + "2:1: -2147483649 is out of range -2147483648..2147483647"),
     bad("thirty_digits", b"0 " + b"9" * 30, AT + "1:3: " + "9" * 24 + "... is out of range -2147483648..2147483647"),
     bad("too_many_digits_then_a_letter", b"99999999999x 1", AT + '1:1: expected an integer, found "99999999999x"'),
+    bad("a_line_feed_first_starts_line_2", b"\n5 x", AT + '2:3: expected an integer, found "x"'),
+    bad("a_line_feed_alone", b"\n", AT + "2:1: expected two integers, found the end of the input"),
+    bad("seven_unprintable_bytes_all_shown", b"\x01" * 7, AT + '1:1: expected an integer, found "' + "\\x01" * 7 + '"'),
+    bad("unprintable_token_cut_after_24_bytes", UNPRINTABLE + b" 2", AT + '1:1: expected an integer, found "' + SHOWN_UNPRINTABLE + '"'),
+    Case("endless_zero_bytes_fail_at_once", ZERO, b"", 1, AT + '1:1: expected an integer, found "' + ZEROS_SHOWN + '"',
+         memory_mib=64, timeout=20),
+    Case("pipe_held_open_after_both_integers", Stream(b"5 2\n"), b"101\n10100\n4", timeout=20),
+    Case("endless_garbage_after_both_integers", Stream(b"5 2\n", b"x" * 65536), b"101\n10100\n4",
+         memory_mib=64, timeout=20),
     Case("full_output_is_an_error", b"5 2", b"", 1, "binshift: " + FULL_ERR, FULL),
 ]
 

@@ -9,11 +9,39 @@ import os
 import subprocess
 import sys
 import tempfile
+import threading
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 
 FULL = "/dev/full"  # a device on which every write fails with "No space left on device"
 DIRECTORY = b"<a directory>"  # as an input: the input file is a directory, which cannot be read
+ZERO = b"<endless zero bytes>"  # as an input: the input file is a symlink to /dev/zero, or
+                                # standard input reads it
+STREAMED = 64 << 20  # the most bytes a Stream's writer offers before it gives up and closes
+SANITIZED = "ASAN_OPTIONS" in os.environ  # ASan reserves terabytes: no address-space limit then
+
+# Runs a program under resource limits: python3 -c LIMITED MEMORY_MIB FILE_BYTES PROGRAM, each
+# limit 0 for none. A program that writes past the file limit gets an error, not SIGXFSZ.
+LIMITED = """
+import os, resource, signal, sys
+memory, file_bytes, program = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+if memory:
+    resource.setrlimit(resource.RLIMIT_AS, (memory << 20, memory << 20))
+if file_bytes:
+    resource.setrlimit(resource.RLIMIT_FSIZE, (file_bytes, file_bytes))
+signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+os.execv(program, [program])
+"""
+
+
+@dataclass
+class Stream:
+    """Input through a pipe (a named pipe, for a program that reads a file) whose writer keeps
+    it open after data: with then None until the program ends, otherwise writing then over and
+    over, up to STREAMED bytes, for as long as the program reads."""
+    data: bytes
+    then: bytes | None = None
 
 
 @dataclass
@@ -26,11 +54,15 @@ class Program:
 @dataclass
 class Case:
     name: str
-    input: bytes | None  # None: no input file at all, or nothing on standard input; or DIRECTORY
+    input: bytes | Stream | None  # None: no input file at all, or nothing on standard input;
+                                  # or DIRECTORY or ZERO
     out: bytes
     status: int = 0
     err: str = ""  # the exact standard error, without its line end; "" means it must be empty
     output_to: str | None = None  # a path the output is sent to instead, such as FULL
+    memory_mib: int | None = None  # the most memory the program may use (peak resident size)
+    file_limit: int | None = None  # the largest file the program may write, in bytes
+    timeout: float = 120
 
 
 def as_bytes(data):
@@ -52,43 +84,131 @@ class Result:
     out: bytes | None  # None: the output file was never created
     status: int
     err: str
+    peak_kib: int = 0  # the program's peak resident size
+    fed_all: bool = False  # a Stream's writer offered all STREAMED bytes: the program read on
+
+
+class Feeder:
+    """Writes an input into a pipe on a thread of its own: plain bytes, then the pipe is closed;
+    or a Stream, and the pipe is kept open as it says."""
+
+    def __init__(self, data, open_writer):
+        self.data, self.open_writer = data, open_writer
+        self.done = threading.Event()  # the program has ended
+        self.fed_all = False
+        self.thread = threading.Thread(target=self.feed)
+        self.thread.start()
+
+    def feed(self):
+        fd = self.open_writer()
+        try:
+            if not isinstance(self.data, Stream):
+                self.write(fd, self.data)
+            elif self.data.then is None:
+                self.write(fd, self.data.data)
+                self.done.wait()
+            else:
+                self.write(fd, self.data.data)
+                offered = len(self.data.data)
+                while offered < STREAMED and not self.done.is_set():
+                    self.write(fd, self.data.then)
+                    offered += len(self.data.then)
+                self.fed_all = offered >= STREAMED
+        except BrokenPipeError:  # the program has stopped reading
+            pass
+        finally:
+            os.close(fd)
+
+    @staticmethod
+    def write(fd, data):
+        view = memoryview(data)
+        while view:
+            view = view[os.write(fd, view):]
+
+    def finish(self, fifo=None):
+        self.done.set()
+        if fifo is not None:  # a writer still waiting for a reader gets one, then a closed pipe
+            os.close(os.open(fifo, os.O_RDONLY | os.O_NONBLOCK))
+        self.thread.join()
 
 
 def place_input(program, case, cwd):
-    """Puts the row's input where the program reads it; returns what goes on standard input."""
+    """Puts the row's input where the program reads it; returns the program's standard input
+    and the Feeder that writes into a pipe, if there is one."""
+    data = case.input
     if program.infile is None:
-        return case.input or b""
+        if data is ZERO:
+            return os.open("/dev/zero", os.O_RDONLY), None
+        reader, writer = os.pipe()  # neither end is inherited
+        return reader, Feeder(data or b"", lambda: writer)
     path = os.path.join(cwd, program.infile)
-    if case.input is DIRECTORY:
+    if data is DIRECTORY:
         os.mkdir(path)
-    elif case.input is not None:
+    elif data is ZERO:
+        os.symlink("/dev/zero", path)
+    elif isinstance(data, Stream):
+        os.mkfifo(path)
+        return subprocess.DEVNULL, Feeder(data, lambda: os.open(path, os.O_WRONLY))
+    elif data is not None:
         with open(path, "wb") as f:
-            f.write(case.input)
-    return b""
+            f.write(data)
+    return subprocess.DEVNULL, None
+
+
+def command(program, case):
+    path = os.path.abspath(program.path)
+    if case.memory_mib is None and case.file_limit is None:
+        return [path]
+    memory = 0 if SANITIZED else case.memory_mib or 0
+    return [sys.executable, "-c", LIMITED, str(memory), str(case.file_limit or 0), path]
+
+
+def collect(proc, timeout):
+    """Reads the program's output and waits for it, killing it past the timeout; returns
+    (stdout, stderr, status, peak resident KiB)."""
+    streams = {}
+    readers = [threading.Thread(target=lambda f=f: streams.__setitem__(f, f.read()))
+               for f in (proc.stdout, proc.stderr) if f is not None]
+    for reader in readers:
+        reader.start()
+    timer = threading.Timer(timeout, proc.kill)
+    timer.start()
+    _, status, usage = os.wait4(proc.pid, 0)
+    timer.cancel()
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    for reader in readers:
+        reader.join()
+    return streams.get(proc.stdout), streams[proc.stderr], proc.returncode, usage.ru_maxrss
 
 
 def run(program, case):
     with tempfile.TemporaryDirectory() as cwd:
-        stdin = place_input(program, case, cwd)
+        stdin, feeder = place_input(program, case, cwd)
         stdout = subprocess.PIPE
         if case.output_to is not None and program.outfile is None:
             stdout = open(case.output_to, "wb")
         elif case.output_to is not None:
             os.symlink(case.output_to, os.path.join(cwd, program.outfile))
         try:
-            proc = subprocess.run([os.path.abspath(program.path)], cwd=cwd, input=stdin,
-                                  stdout=stdout, stderr=subprocess.PIPE, timeout=120)
+            proc = subprocess.Popen(command(program, case), cwd=cwd, stdin=stdin,
+                                    stdout=stdout, stderr=subprocess.PIPE)
         finally:
+            if stdin != subprocess.DEVNULL:
+                os.close(stdin)
             if stdout is not subprocess.PIPE:
                 stdout.close()
-        err = proc.stderr.decode(errors="replace")
+        out, err, status, peak = collect(proc, case.timeout)
+        fed_all = False
+        if feeder is not None:
+            feeder.finish(os.path.join(cwd, program.infile) if program.infile else None)
+            fed_all = feeder.fed_all
+        err = err.decode(errors="replace")
         if case.output_to is not None:  # the output went elsewhere: nothing to compare
-            return Result(b"", proc.returncode, err)
-        if program.outfile is None:
-            return Result(proc.stdout, proc.returncode, err)
-        path = os.path.join(cwd, program.outfile)
-        out = open(path, "rb").read() if os.path.exists(path) else None
-        return Result(out, proc.returncode, err)
+            out = b""
+        elif program.outfile is not None:
+            path = os.path.join(cwd, program.outfile)
+            out = open(path, "rb").read() if os.path.exists(path) else None
+        return Result(out, status, err, peak, fed_all)
 
 
 def clip(data, limit=400):
@@ -105,6 +225,10 @@ def mismatches(case, result):
     expected_err = case.err + "\n" if case.err else ""
     if result.err != expected_err:
         found.append(f"stderr: expected {expected_err!r}\n            got      {result.err!r}")
+    if case.memory_mib is not None and result.peak_kib > case.memory_mib << 10:
+        found.append(f"memory: expected at most {case.memory_mib} MiB, used {result.peak_kib >> 10} MiB")
+    if result.fed_all:
+        found.append(f"input: read on through {STREAMED >> 20} MiB of what follows the last integer")
     return found
 
 

@@ -2,11 +2,15 @@
 
 import sys
 
-from harness import DIRECTORY, FULL, Case, Program, bad, check_all, ok
+from harness import DIRECTORY, FULL, ZERO, Case, Program, Stream, bad, check_all, ok
 
 AT = "rookcount: ture.in:"
 TOO_LARGE = "; the shorter side may be at most 8 and the longer at most 255"
 THREE_BY_TWO = "1 0 0 0 \n1 1 1 0 \n1 2 2 2 \n1 3 3 6 \n6\n"
+
+UNPRINTABLE = b"\x01" * 25  # shown as its first 24 bytes, each escaped, and "..."
+SHOWN_UNPRINTABLE = "\\x01" * 24 + "..."
+ZEROS_SHOWN = "\\x00" * 24 + "..."
 
 
 CASES = [
@@ -28,6 +32,9 @@ CASES = [
     ok("plus_signs_and_every_kind_of_whitespace", "+1\t+1\r\n+1\v\f+0", "1 0 \n1 1 \n1\n"),
     ok("byte_order_mark_and_crlf_line_ends", b"\xef\xbb\xbf1 1\r\n1 0\r\n", "1 0 \n1 1 \n1\n"),
     ok("text_after_the_last_cell_is_not_read", "1 1 1 1 1 1 junk", "1 0 \n1 0 \n0\n"),
+    Case("named_pipe_held_open_after_the_last_cell", Stream(b"1 1 1 1 1 1\n"), b"1 0 \n1 0 \n0\n", timeout=20),
+    Case("endless_garbage_after_the_last_cell", Stream(b"1 1 1 0\n", b"\xff" * 65536), b"1 0 \n1 1 \n1\n",
+         memory_mib=64, timeout=20),
     bad("missing_input_file", None, "rookcount: cannot open ture.in: No such file or directory"),
     bad("input_is_a_directory", DIRECTORY, "rookcount: cannot read ture.in: Is a directory"),
     bad("empty_file", "", AT + "1:1: expected the row count, found the end of the file"),
@@ -50,6 +57,12 @@ CASES = [
     bad("shorter_side_above_8", "9 9 0 0", AT + "1:3: the board is 9 x 9" + TOO_LARGE),
     bad("longer_side_above_255", "256 1 0 0", AT + "1:5: the board is 256 x 1" + TOO_LARGE),
     bad("longer_side_above_255_before_turning", "8 256 0 0", AT + "1:3: the board is 8 x 256" + TOO_LARGE),
+    bad("unprintable_token_cut_after_24_bytes", b"1 1 1 " + UNPRINTABLE,
+        AT + '1:7: expected the number of forbidden cells (an integer), found "' + SHOWN_UNPRINTABLE + '"'),
+    Case("endless_zero_bytes_fail_at_once", ZERO, b"", 1,
+         AT + '1:1: expected the row count (an integer), found "' + ZEROS_SHOWN + '"', memory_mib=64, timeout=20),
+    Case("file_size_limit_leaves_the_output_empty", b"255 8 8 0", b"", 1,
+         "rookcount: cannot write ture.out: File too large", file_limit=100 << 10),
     Case("full_disk", b"1 1 1 0", b"", 1, "rookcount: cannot write ture.out: No space left on device", FULL),
     Case("output_cannot_be_created", b"1 1 1 0", b"", 1,
          "rookcount: cannot create ture.out: No such file or directory", "/nonexistent/ture.out"),

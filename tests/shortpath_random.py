@@ -53,19 +53,32 @@ def graph(rng):
     return n, arcs
 
 
-def text(rng, n, arcs):
-    sep = lambda: rng.choice([" ", " ", "\n", "\t", "\r\n"])
+def text(rng, n, arcs, wide=False):
+    """The graph as input text; wide spreads it over many chunks of the reader, with long runs
+    of whitespace and of leading zeros, so that tokens start, end and break anywhere."""
+    def sep():
+        if wide:
+            return "".join(rng.choice(" \n\t") for _ in range(rng.choice([1, rng.randint(1, 6000)])))
+        return rng.choice([" ", " ", "\n", "\t", "\r\n"])
+
+    def number(v):
+        sign = "-" if v < 0 else "+" if rng.random() < 0.05 else ""
+        zeros = "0" * rng.choice([0, rng.randint(1, 6000)]) if wide else ""
+        return f"{sign}{zeros}{abs(v)}"
+
     numbers = [n, len(arcs)] + [v for arc in arcs for v in arc]
-    return "".join(f"{'+' if v >= 0 and rng.random() < 0.05 else ''}{v}{sep()}" for v in numbers).encode()
+    return "".join(number(v) + sep() for v in numbers).encode()
 
 
 def main():
     rng = random.Random(20261221)
     cases = []
-    for i in range(400):
+    for i in range(420):
         n, arcs = graph(rng)
-        data = text(rng, n, arcs)
-        cases.append(Case(f"{i}: {data!r}", data, expected(n, arcs)))
+        wide = i >= 400  # the last few span many chunks of input each
+        data = text(rng, n, arcs, wide)
+        name = f"{i}: {len(data)} bytes" if wide else f"{i}: {data!r}"
+        cases.append(Case(name, data, expected(n, arcs)))
     verdicts = sum(case.out == b"Ciclu negativ!" for case in cases)
     print(f"{verdicts} of {len(cases)} graphs have a negative cycle that vertex 1 reaches")
     check_all(Program(sys.argv[1], "bellmanford.in", "bellmanford.out"), cases)

@@ -2,10 +2,15 @@
 
 import sys
 
-from harness import DIRECTORY, FULL, Case, Program, bad, check_all, ok
+from harness import DIRECTORY, FULL, ZERO, Case, Program, Stream, bad, check_all, ok
 
 AT = "shortpath: bellmanford.in:"
 CYCLE = "Ciclu negativ!"
+CHUNK = 1 << 16  # the input is read in chunks of this many bytes
+
+UNPRINTABLE = b"\x01" * 25  # shown as its first 24 bytes, each escaped, and "..."
+SHOWN_UNPRINTABLE = "\\x01" * 24 + "..."
+ZEROS_SHOWN = "\\x00" * 24 + "..."
 
 
 RESULTS = [
@@ -31,6 +36,11 @@ RESULTS = [
     ok("byte_order_mark_and_crlf_line_ends", b"\xef\xbb\xbf2 1\r\n1 2 5\r\n", "5 "),
     ok("text_after_the_last_arc_is_not_read", "2 1 1 2 5 junk", "5 "),
     ok("largest_vertex_count", "50009 1 1 50009 -7", "1061109567 " * 50007 + "-7 "),
+    ok("integer_across_two_chunks", b"2 1 1 2" + b" " * (CHUNK - 3 - 7) + b"-12345\n", "-12345 "),
+    ok("leading_zeros_across_chunks", b"2 1 1 2 " + b"0" * (3 * CHUNK) + b"7", "7 "),
+    Case("named_pipe_held_open_after_the_last_arc", Stream(b"2 1 1 2 5\n"), b"5 ", timeout=20),
+    Case("endless_garbage_after_the_last_arc", Stream(b"2 1 1 2 5\n", b"\0" * 65536), b"5 ",
+         memory_mib=64, timeout=20),
 ]
 
 ERRORS = [
@@ -52,6 +62,16 @@ ERRORS = [
     bad("head_zero", "4 1 0 2 3", AT + "1:5: vertex 0 is outside 1..4"),
     bad("negative_vertex", "4 1 1 -1 3", AT + "1:7: vertex -1 is outside 1..4"),
     bad("huge_declared_arc_count", "2 2147483647 1 2 3", AT + "1:19: expected the tail of arc 2, found the end of the file"),
+    bad("lines_counted_across_chunks", b"2 1\n" + b"\n" * 70000 + b"1 2 5x",
+        AT + '70002:5: expected the cost of arc 1 (an integer), found "5x"'),
+    bad("bad_token_across_two_chunks", b"2 1 1 2" + b" " * (CHUNK - 1 - 7) + b"5x",
+        AT + f'1:{CHUNK}: expected the cost of arc 1 (an integer), found "5x"'),
+    bad("unprintable_token_cut_after_24_bytes", b"2 1 " + UNPRINTABLE,
+        AT + '1:5: expected the tail of arc 1 (an integer), found "' + SHOWN_UNPRINTABLE + '"'),
+    Case("endless_zero_bytes_fail_at_once", ZERO, b"", 1,
+         AT + '1:1: expected the vertex count (an integer), found "' + ZEROS_SHOWN + '"', memory_mib=64, timeout=20),
+    Case("file_size_limit_leaves_the_output_empty", b"50009 0", b"", 1,
+         "shortpath: cannot write bellmanford.out: File too large", file_limit=100 << 10),
     Case("full_disk", b"2 1 1 2 5", b"", 1, "shortpath: cannot write bellmanford.out: No space left on device", FULL),
     Case("full_disk_for_the_verdict", b"1 1 1 1 -1", b"", 1,
          "shortpath: cannot write bellmanford.out: No space left on device", FULL),
