@@ -2,16 +2,13 @@
 
 import sys
 
-from harness import FULL, ZERO, Case, Program, Stream, bad, check_all, ok
+from harness import (FULL, SHOWN_UNPRINTABLE, UNPRINTABLE, ZERO, ZEROS_SHOWN, Case, Program, Stream,
+                     bad, check_all, ok)
 
 MIN = "-1" + "0" * 31  # the digits of -2147483648
 MAX = "1" * 31  # the digits of 2147483647
 AT = "binshift: standard input:"
 FULL_ERR = "cannot write standard output: No space left on device"
-
-UNPRINTABLE = b"\x01" * 25  # shown as its first 24 bytes, each escaped, and "..."
-SHOWN_UNPRINTABLE = "\\x01" * 24 + "..."
-ZEROS_SHOWN = "\\x00" * 24 + "..."
 
 
 BINSHIFT = [

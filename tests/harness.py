@@ -65,6 +65,11 @@ class Case:
     timeout: float = 120
 
 
+UNPRINTABLE = b"\x01" * 25  # shown as its first 24 bytes, each escaped, and "..."
+SHOWN_UNPRINTABLE = "\\x01" * 24 + "..."
+ZEROS_SHOWN = "\\x00" * 24 + "..."
+
+
 def as_bytes(data):
     return data.encode() if isinstance(data, str) else data
 
@@ -253,3 +258,21 @@ def check_all(program, cases):
         results = pool.map(lambda case: (case.name, mismatches(case, run(program, case))), cases)
         report(list(results))
 
+
+def file_rows(program, infile, outfile, first, valid, large):
+    """The rows of a program that reads one file and writes another: its input missing,
+    unreadable or endless, and its output impossible to write. first names the first value it
+    reads, valid is a small input that succeeds, and large one whose output is over 100 KiB."""
+    at = f"{program}: {infile}:"
+    failed = f"{program}: cannot write {outfile}:"
+    return [
+        bad("missing_input_file", None, f"{program}: cannot open {infile}: No such file or directory"),
+        bad("input_is_a_directory", DIRECTORY, f"{program}: cannot read {infile}: Is a directory"),
+        Case("endless_zero_bytes_fail_at_once", ZERO, b"", 1,
+             at + f'1:1: expected {first} (an integer), found "{ZEROS_SHOWN}"', memory_mib=64, timeout=20),
+        Case("full_disk", valid, b"", 1, failed + " No space left on device", FULL),
+        Case("file_size_limit_leaves_the_output_empty", large, b"", 1, failed + " File too large",
+             file_limit=100 << 10),
+        Case("output_cannot_be_created", valid, b"", 1,
+             f"{program}: cannot create {outfile}: No such file or directory", f"/nonexistent/{outfile}"),
+    ]

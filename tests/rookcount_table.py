@@ -2,15 +2,12 @@
 
 import sys
 
-from harness import DIRECTORY, FULL, ZERO, Case, Program, Stream, bad, check_all, ok
+from harness import (SHOWN_UNPRINTABLE, UNPRINTABLE, Case, Program, Stream, bad, check_all,
+                     file_rows, ok)
 
 AT = "rookcount: ture.in:"
 TOO_LARGE = "; the shorter side may be at most 8 and the longer at most 255"
 THREE_BY_TWO = "1 0 0 0 \n1 1 1 0 \n1 2 2 2 \n1 3 3 6 \n6\n"
-
-UNPRINTABLE = b"\x01" * 25  # shown as its first 24 bytes, each escaped, and "..."
-SHOWN_UNPRINTABLE = "\\x01" * 24 + "..."
-ZEROS_SHOWN = "\\x00" * 24 + "..."
 
 
 CASES = [
@@ -35,8 +32,6 @@ CASES = [
     Case("named_pipe_held_open_after_the_last_cell", Stream(b"1 1 1 1 1 1\n"), b"1 0 \n1 0 \n0\n", timeout=20),
     Case("endless_garbage_after_the_last_cell", Stream(b"1 1 1 0\n", b"\xff" * 65536), b"1 0 \n1 1 \n1\n",
          memory_mib=64, timeout=20),
-    bad("missing_input_file", None, "rookcount: cannot open ture.in: No such file or directory"),
-    bad("input_is_a_directory", DIRECTORY, "rookcount: cannot read ture.in: Is a directory"),
     bad("empty_file", "", AT + "1:1: expected the row count, found the end of the file"),
     bad("ends_before_k", "2 2\n", AT + "2:1: expected the number of rooks, found the end of the file"),
     bad("ends_before_p", "2 2 1", AT + "1:6: expected the number of forbidden cells, found the end of the file"),
@@ -59,14 +54,9 @@ CASES = [
     bad("longer_side_above_255_before_turning", "8 256 0 0", AT + "1:3: the board is 8 x 256" + TOO_LARGE),
     bad("unprintable_token_cut_after_24_bytes", b"1 1 1 " + UNPRINTABLE,
         AT + '1:7: expected the number of forbidden cells (an integer), found "' + SHOWN_UNPRINTABLE + '"'),
-    Case("endless_zero_bytes_fail_at_once", ZERO, b"", 1,
-         AT + '1:1: expected the row count (an integer), found "' + ZEROS_SHOWN + '"', memory_mib=64, timeout=20),
-    Case("file_size_limit_leaves_the_output_empty", b"255 8 8 0", b"", 1,
-         "rookcount: cannot write ture.out: File too large", file_limit=100 << 10),
-    Case("full_disk", b"1 1 1 0", b"", 1, "rookcount: cannot write ture.out: No space left on device", FULL),
-    Case("output_cannot_be_created", b"1 1 1 0", b"", 1,
-         "rookcount: cannot create ture.out: No such file or directory", "/nonexistent/ture.out"),
 ]
 
 if __name__ == "__main__":
-    check_all(Program(sys.argv[1], "ture.in", "ture.out"), CASES)
+    check_all(Program(sys.argv[1], "ture.in", "ture.out"),
+              CASES + file_rows("rookcount", "ture.in", "ture.out", "the row count", b"1 1 1 0",
+                                b"255 8 8 0"))

@@ -2,15 +2,12 @@
 
 import sys
 
-from harness import DIRECTORY, FULL, ZERO, Case, Program, Stream, bad, check_all, ok
+from harness import (FULL, SHOWN_UNPRINTABLE, UNPRINTABLE, Case, Program, Stream, bad, check_all,
+                     file_rows, ok)
 
 AT = "shortpath: bellmanford.in:"
 CYCLE = "Ciclu negativ!"
 CHUNK = 1 << 16  # the input is read in chunks of this many bytes
-
-UNPRINTABLE = b"\x01" * 25  # shown as its first 24 bytes, each escaped, and "..."
-SHOWN_UNPRINTABLE = "\\x01" * 24 + "..."
-ZEROS_SHOWN = "\\x00" * 24 + "..."
 
 
 RESULTS = [
@@ -43,9 +40,8 @@ RESULTS = [
          memory_mib=64, timeout=20),
 ]
 
-ERRORS = [
-    bad("missing_input_file", None, "shortpath: cannot open bellmanford.in: No such file or directory"),
-    bad("input_is_a_directory", DIRECTORY, "shortpath: cannot read bellmanford.in: Is a directory"),
+ERRORS = file_rows("shortpath", "bellmanford.in", "bellmanford.out", "the vertex count",
+                   b"2 1 1 2 5", b"50009 0") + [
     bad("empty_file", "", AT + "1:1: expected the vertex count, found the end of the file"),
     bad("ends_before_m", "3\n", AT + "2:1: expected the arc count, found the end of the file"),
     bad("ends_inside_an_arc", "3 2\n1 2 5\n2 3", AT + "3:4: expected the cost of arc 2, found the end of the file"),
@@ -68,15 +64,8 @@ ERRORS = [
         AT + f'1:{CHUNK}: expected the cost of arc 1 (an integer), found "5x"'),
     bad("unprintable_token_cut_after_24_bytes", b"2 1 " + UNPRINTABLE,
         AT + '1:5: expected the tail of arc 1 (an integer), found "' + SHOWN_UNPRINTABLE + '"'),
-    Case("endless_zero_bytes_fail_at_once", ZERO, b"", 1,
-         AT + '1:1: expected the vertex count (an integer), found "' + ZEROS_SHOWN + '"', memory_mib=64, timeout=20),
-    Case("file_size_limit_leaves_the_output_empty", b"50009 0", b"", 1,
-         "shortpath: cannot write bellmanford.out: File too large", file_limit=100 << 10),
-    Case("full_disk", b"2 1 1 2 5", b"", 1, "shortpath: cannot write bellmanford.out: No space left on device", FULL),
     Case("full_disk_for_the_verdict", b"1 1 1 1 -1", b"", 1,
          "shortpath: cannot write bellmanford.out: No space left on device", FULL),
-    Case("output_cannot_be_created", b"2 1 1 2 5", b"", 1,
-         "shortpath: cannot create bellmanford.out: No such file or directory", "/nonexistent/bellmanford.out"),
 ]
 
 if __name__ == "__main__":
