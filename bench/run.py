@@ -1,6 +1,7 @@
 """Builds the bench preset and times the programs beside their floors, side by side in one run.
 
-    python3 bench/run.py [rookcount] [shortpath] [--runs N] [--limit SECONDS] [--m ARCS]
+    python3 bench/run.py [rookcount] [shortpath] [memory] [--runs N] [--limit SECONDS] [--m ARCS]
+                         [--families LETTERS] [--baseline SHORTPATH] [--no-libraries]
 
 Each contender runs N times, the contenders taking turns, each run in a fresh directory holding
 its input. The tables give the median wall time and the peak resident memory, with the time as
@@ -146,25 +147,40 @@ def graph(family, n, m, seed=1):
 def shortpath(args):
     for family in args.families:
         inputs = {"bellmanford.in": graph(family, 50000, args.m)}
-        compare(f"shortpath, family {family}: {FAMILIES[family]}, n = 50000, m = {args.m}", [
+        contenders = [
             Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
             Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs),
-            Contender("Boost Graph Library", [os.path.join(TOOLS, "boost_driver")], inputs,
-                      limit=args.limit),
-            Contender("LEMON", [os.path.join(TOOLS, "lemon_driver")], inputs, limit=args.limit),
-        ], "bellmanford.out", args.runs)
+            Contender("shared reader alone", [os.path.join(TOOLS, "read_reader")], inputs,
+                      checked=False),
+        ]
+        if args.baseline:
+            contenders.append(Contender("baseline shortpath", [args.baseline], inputs))
+        if args.libraries:
+            contenders += [
+                Contender("Boost Graph Library", [os.path.join(TOOLS, "boost_driver")], inputs,
+                          limit=args.limit),
+                Contender("LEMON", [os.path.join(TOOLS, "lemon_driver")], inputs,
+                          limit=args.limit),
+            ]
+        compare(f"shortpath, family {family}: {FAMILIES[family]}, n = 50000, m = {args.m}",
+                contenders, "bellmanford.out", args.runs)
 
 
 def memory(args):
-    """Peak memory of shortpath against m, on family a: it should grow in step with m."""
+    """Peak memory of shortpath against m, on family a: it should grow in step with m. Each row
+    after the first also gives what each arc added since the row before, which leaves out the
+    fixed part (the program, its buffers and the O(n) arrays)."""
     print("\nshortpath peak memory against m, family a, n = 50000\n")
-    print("| m | input | peak memory | per arc |\n|---|---|---|---|")
+    print("| m | input | peak memory | per arc | per arc added |\n|---|---|---|---|---|")
+    before = None
     for m in (250000, 500000, 1000000, 2000000, 10000000):
         path = graph("a", 50000, m)
         _, peak, _ = timed(Contender("shortpath", [os.path.join(BIN, "shortpath")],
                                      {"bellmanford.in": path}), "bellmanford.out")
         size = os.path.getsize(path)
-        print(f"| {m} | {size / 2**20:.1f} MiB | {peak / 1024:.1f} MiB | {peak * 1024 / m:.0f} bytes |")
+        added = f"{(peak - before[1]) * 1024 / (m - before[0]):.1f} bytes" if before else "-"
+        print(f"| {m} | {size / 2**20:.1f} MiB | {peak / 1024:.1f} MiB | {peak * 1024 / m:.0f} bytes | {added} |")
+        before = (m, peak)
 
 
 BENCHES = {"rookcount": rookcount, "shortpath": shortpath, "memory": memory}
@@ -177,6 +193,9 @@ def main():
     parser.add_argument("--limit", type=float, default=60, help="seconds a library may take")
     parser.add_argument("--m", type=int, default=1000000, help="arcs in each shortpath graph")
     parser.add_argument("--families", default="abcdef", help="shortpath graph families")
+    parser.add_argument("--baseline", help="another build of shortpath to time beside this one")
+    parser.add_argument("--no-libraries", dest="libraries", action="store_false",
+                        help="leave out the graph libraries")
     args = parser.parse_args()
     unknown = set(args.programs) - set(BENCHES)
     if unknown:
