@@ -14,6 +14,19 @@ Families:
      order; the rest of the graph hangs off the backbone's last vertex, and each fall of that
      vertex lowers all of it again
   f  a path 1 -> 2 -> ... -> n plus random forward arcs of up to 1000 steps
+  g  acyclic, costs -10000..0 (a longest-path problem with its costs negated): a path through
+     every vertex in a random order, from vertex 1, plus arcs between random pairs of vertices,
+     each forward along it, the vertex numbers shuffled so that no numbering gives the order away
+  h  as g, costs -5000..5000
+  i  no negative cost: a backbone 1 -> b1 -> ... -> b(n-2) of cost 0, each b_k with an arc of
+     cost n - k to one hub, and the hub with the rest of the arcs, to random vertices at cost
+     0..1000; each fall of the hub lowers everything it reaches again
+  j  a layered grid: layers of 32 vertices, each a cycle of arcs of cost 1..10, and from each
+     vertex one arc to a random vertex of each of the next 19 layers, costing l * d^2 for a
+     random l in 1..100 and the layer distance d, so that shortest paths take many short hops
+  J  as j, the costs between layers negated
+  k  as j with vertex potentials applied (most arcs then cost below 0), and the last layer's
+     cycle costed to total -1: a barely negative cycle about 1,500 layers from vertex 1
 
 The path of d runs from high vertex numbers to low ones, against the order in which a library
 that scans arcs by tail number goes through them.
@@ -81,6 +94,87 @@ def family_f(rng, n, m):
         arcs.append((x, min(n, x + rng.randint(1, 1000)), rng.randint(0, 1000)))
     rng.shuffle(arcs)
     return arcs
+
+
+def shuffled_numbers(rng, n):
+    """A random numbering of positions 0..n-1 as vertices 1..n, position 0 staying vertex 1."""
+    rest = list(range(2, n + 1))
+    rng.shuffle(rest)
+    return [1] + rest
+
+
+def acyclic(rng, n, m, low, high):
+    number = shuffled_numbers(rng, n)
+    arcs = [(number[k], number[k + 1], rng.randint(low, high)) for k in range(n - 1)]
+    while len(arcs) < m:
+        x, y = sorted(rng.sample(range(n), 2))
+        arcs.append((number[x], number[y], rng.randint(low, high)))
+    rng.shuffle(arcs)
+    return arcs
+
+
+def family_g(rng, n, m):
+    return acyclic(rng, n, m, -10000, 0)
+
+
+def family_h(rng, n, m):
+    return acyclic(rng, n, m, -5000, 5000)
+
+
+def family_i(rng, n, m):
+    number = shuffled_numbers(rng, n)
+    hub, backbone = number[-1], number[:-1]
+    arcs = [(x, y, 0) for x, y in zip(backbone, backbone[1:])]
+    arcs += [(b, hub, n - k) for k, b in enumerate(backbone[1:], 1)]
+    arcs += [(hub, rng.randint(1, n), rng.randint(0, 1000)) for _ in range(m - len(arcs))]
+    return arcs
+
+
+WIDTH, REACH = 32, 19  # a layer's vertices, and how many layers ahead each vertex has an arc to
+
+
+def layered(rng, n, m, sign=1):
+    """The grid of j as (layer, arcs between layers, arcs inside layers), arcs over positions."""
+    layers = n // WIDTH
+    inside = [(layer * WIDTH + k, layer * WIDTH + (k + 1) % WIDTH, rng.randint(1, 10))
+              for layer in range(layers) for k in range(WIDTH)]
+    between = []
+    for layer in range(layers):
+        for k in range(WIDTH):
+            for d in range(1, min(REACH, layers - 1 - layer) + 1):
+                y = (layer + d) * WIDTH + rng.randrange(WIDTH)
+                between.append((layer * WIDTH + k, y, sign * rng.randint(1, 100) * d * d))
+    return layers, between, inside
+
+
+def numbered(rng, n, m, arcs):
+    """Positions as shuffled vertex numbers, the arcs in random order, filled up to m arcs with
+    copies of random arcs (a parallel arc of the same cost changes no distance)."""
+    number = shuffled_numbers(rng, n)
+    arcs = [(number[x], number[y], c) for x, y, c in arcs]
+    arcs += [rng.choice(arcs) for _ in range(m - len(arcs))]
+    rng.shuffle(arcs)
+    return arcs[:m]
+
+
+def family_j(rng, n, m):
+    _, between, inside = layered(rng, n, m)
+    return numbered(rng, n, m, between + inside)
+
+
+def family_J(rng, n, m):
+    _, between, inside = layered(rng, n, m, -1)
+    return numbered(rng, n, m, between + inside)
+
+
+def family_k(rng, n, m):
+    layers, between, inside = layered(rng, n, m)
+    last = (layers - 1) * WIDTH
+    inside = [(x, y, c) for x, y, c in inside if x < last]
+    inside += [(last + k, last + (k + 1) % WIDTH, -1 if k == 0 else 0) for k in range(WIDTH)]
+    potential = [(x // WIDTH) * 20000 + rng.randint(0, 1000) for x in range(n)]
+    arcs = [(x, y, c + potential[x] - potential[y]) for x, y, c in between + inside]
+    return numbered(rng, n, m, arcs)
 
 
 def main():

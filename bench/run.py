@@ -1,7 +1,7 @@
 """Builds the bench preset and times the programs beside their floors, side by side in one run.
 
-    python3 bench/run.py [rookcount] [shortpath] [memory] [--runs N] [--limit SECONDS] [--m ARCS]
-                         [--families LETTERS] [--baseline SHORTPATH] [--no-libraries]
+    python3 bench/run.py [rookcount] [shortpath] [growth] [memory] [--runs N] [--limit SECONDS]
+                         [--m ARCS] [--families a,b,...] [--baseline SHORTPATH] [--no-libraries]
 
 Each contender runs N times, the contenders taking turns, each run in a fresh directory holding
 its input. The tables give the median wall time and the peak resident memory, with the time as
@@ -25,7 +25,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BIN = os.path.join(ROOT, "build", "bench")
 DATA = os.path.join(BIN, "data")
 TOOLS = os.path.join(BIN, "bench")  # where the programs of bench/ are built
-PACKAGES = ["libboost-graph-dev", "liblemon-dev"]  # the libraries that shortpath is timed against
+# The libraries that shortpath is timed against, and the one that draws the charts
+PACKAGES = ["libboost-graph-dev", "liblemon-dev", "python3-matplotlib"]
+CHARTS = os.path.join(ROOT, "bench", "charts")  # the charts the README shows
 
 
 def install_packages():
@@ -102,6 +104,7 @@ def compare(case, contenders, outfile, runs):
         peak = f"{c.peak / 1024:.1f} MiB" if c.peak else "-"
         print(f"| {c.name} | {more}{t * 1000:.0f} ms | {more}{t / floor:.2f} | {more}{t / measured:.2f} | {peak} |")
     sys.stdout.flush()
+    return {c.name: (c.limit if c.over else statistics.median(c.times), c.over) for c in contenders}
 
 
 def rookcount(args):
@@ -126,6 +129,12 @@ FAMILIES = {
     "d": "a negative cycle at the end of a long path",
     "e": "backbone built to make FIFO relaxation lower vertices thousands of times",
     "f": "a long path plus random forward arcs",
+    "g": "acyclic, costs -10000..0, numbers shuffled",
+    "h": "acyclic, costs -5000..5000, numbers shuffled",
+    "i": "no negative cost: a backbone into a hub with 900,000 arcs out",
+    "j": "a layered grid whose shortest paths take many short hops",
+    "J": "the grid of j with the costs between layers negated",
+    "k": "the grid of j with potentials, and a barely negative cycle 1,500 layers away",
 }
 
 
@@ -145,7 +154,8 @@ def graph(family, n, m, seed=1):
 
 
 def shortpath(args):
-    for family in args.families:
+    results = {}
+    for family in args.families.split(","):
         inputs = {"bellmanford.in": graph(family, 50000, args.m)}
         contenders = [
             Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
@@ -154,7 +164,8 @@ def shortpath(args):
                       checked=False),
         ]
         if args.baseline:
-            contenders.append(Contender("baseline shortpath", [args.baseline], inputs))
+            contenders.append(Contender("baseline shortpath", [args.baseline], inputs,
+                                        limit=args.limit))
         if args.libraries:
             contenders += [
                 Contender("Boost Graph Library", [os.path.join(TOOLS, "boost_driver")], inputs,
@@ -162,8 +173,78 @@ def shortpath(args):
                 Contender("LEMON", [os.path.join(TOOLS, "lemon_driver")], inputs,
                           limit=args.limit),
             ]
-        compare(f"shortpath, family {family}: {FAMILIES[family]}, n = 50000, m = {args.m}",
-                contenders, "bellmanford.out", args.runs)
+        results[family] = compare(
+            f"shortpath, family {family}: {FAMILIES[family]}, n = 50000, m = {args.m}",
+            contenders, "bellmanford.out", args.runs)
+    draw_families(results, args)
+
+
+def draw_families(results, args):
+    """bench/charts/families.svg: each program's time on each family as a multiple of the
+    floor's, on a log scale; a program stopped at the limit is drawn to it, hatched."""
+    import matplotlib
+    matplotlib.use("svg")
+    import matplotlib.pyplot as plt
+    matplotlib.rcParams["svg.hashsalt"] = "bench"  # the same chart gives the same file
+    names = [name for name in ("shortpath", "baseline shortpath", "Boost Graph Library", "LEMON")
+             if all(name in r for r in results.values())]
+    families = list(results)
+    fig, ax = plt.subplots(figsize=(10, 4.5))
+    width = 0.8 / len(names)
+    for k, name in enumerate(names):
+        for j, family in enumerate(families):
+            seconds, over = results[family][name]
+            ratio = seconds / results[family]["read floor"][0]
+            ax.bar(j + (k - (len(names) - 1) / 2) * width, ratio, width, color=f"C{k}",
+                   hatch="//" if over else None, label=name if j == 0 else None)
+            if over:
+                ax.text(j + (k - (len(names) - 1) / 2) * width, ratio, ">", ha="center",
+                        va="bottom", fontsize=8)
+    ax.axhline(3, color="gray", linestyle="--", linewidth=0.8)
+    ax.set_yscale("log")
+    ax.set_xticks(range(len(families)), families)
+    ax.set_xlabel("graph family (n = 50,000, m = 1,000,000)")
+    ax.set_ylabel("time / input floor (log)")
+    ax.set_title(f"shortpath and two libraries, median of {args.runs} runs; "
+                 f"hatched: stopped at {args.limit:.0f} s; dashed: 3x")
+    ax.legend(fontsize=8)
+    fig.tight_layout()
+    os.makedirs(CHARTS, exist_ok=True)
+    fig.savefig(os.path.join(CHARTS, "families.svg"), metadata={"Date": None})
+    plt.close(fig)
+
+
+def growth(args):
+    """Time of shortpath and the floor on family g as m doubles, and bench/charts/growth.svg."""
+    sizes, times = [125000, 250000, 500000, 1000000], {"read floor": [], "shortpath": []}
+    for m in sizes:
+        inputs = {"bellmanford.in": graph("g", 50000, m)}
+        result = compare(f"shortpath, family g, n = 50000, m = {m}", [
+            Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
+            Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs),
+        ], "bellmanford.out", args.runs)
+        for name in times:
+            times[name].append(result[name][0])
+    print("\nfamily g as m grows\n\n| m | shortpath | floor | ratio |\n|---|---|---|---|")
+    for m, t, f in zip(sizes, times["shortpath"], times["read floor"]):
+        print(f"| {m} | {t * 1000:.0f} ms | {f * 1000:.0f} ms | {t / f:.2f} |")
+    import matplotlib
+    matplotlib.use("svg")
+    import matplotlib.pyplot as plt
+    matplotlib.rcParams["svg.hashsalt"] = "bench"
+    fig, ax = plt.subplots(figsize=(6, 4))
+    for name, seconds in times.items():
+        ax.plot(sizes, [t * 1000 for t in seconds], marker="o", label=name)
+    ax.set_xscale("log")
+    ax.set_yscale("log")
+    ax.set_xlabel("m (arcs), n = 50,000")
+    ax.set_ylabel("median time (ms, log)")
+    ax.set_title("family g: acyclic, costs -10000..0")
+    ax.legend()
+    fig.tight_layout()
+    os.makedirs(CHARTS, exist_ok=True)
+    fig.savefig(os.path.join(CHARTS, "growth.svg"), metadata={"Date": None})
+    plt.close(fig)
 
 
 def memory(args):
@@ -183,7 +264,7 @@ def memory(args):
         before = (m, peak)
 
 
-BENCHES = {"rookcount": rookcount, "shortpath": shortpath, "memory": memory}
+BENCHES = {"rookcount": rookcount, "shortpath": shortpath, "growth": growth, "memory": memory}
 
 
 def main():
@@ -192,7 +273,8 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--limit", type=float, default=60, help="seconds a library may take")
     parser.add_argument("--m", type=int, default=1000000, help="arcs in each shortpath graph")
-    parser.add_argument("--families", default="abcdef", help="shortpath graph families")
+    parser.add_argument("--families", default=",".join(FAMILIES),
+                        help="shortpath graph families, separated by commas")
     parser.add_argument("--baseline", help="another build of shortpath to time beside this one")
     parser.add_argument("--no-libraries", dest="libraries", action="store_false",
                         help="leave out the graph libraries")

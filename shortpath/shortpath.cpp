@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,13 @@ std::vector<std::int32_t> costs;
 std::vector<std::int64_t> D;    // distances from vertex 1, UNREACHED until reached
 std::vector<std::int32_t> cnt;  // arcs on the tree path that gave a vertex its distance, or -1
 std::vector<Link> tree;         // each vertex's neighbours in the tree's preorder
+
+// The strongly connected components of the vertices that vertex 1 reaches, numbered sinks first.
+std::vector<std::int32_t> comp;       // each vertex's component, or -1 if vertex 1 does not reach it
+std::vector<std::int32_t> order;      // the vertices of component c are order[compStart[c]] up to,
+std::vector<std::int32_t> compStart;  // not including, order[compStart[c + 1]]
+std::vector<bool> hasNegative;        // whether an arc inside each component costs below 0
+std::vector<bool> leaves;             // whether an arc leaves each vertex's component
 
 // ---- reading ----
 
@@ -106,6 +114,140 @@ void ReadGraph() {
 
 void Verdict();  // writes "Ciclu negativ!" and ends the run; see the writing part below
 
+// Finds the strongly connected components of the vertices that source reaches (Tarjan's
+// method, with an explicit stack). They come out sinks first, so the last is source's, and every
+// arc between two of them runs from a later one to an earlier one. Also notes, for each
+// component, whether an arc inside it is negative, and for each vertex whether an arc leaves
+// its component.
+void Components(std::int32_t source) {
+  struct Visit {
+    std::int32_t number = 0, low = 0;  // the order of entry (0: not yet), and the least reached
+    std::int32_t next = 0;             // the next arc to look at
+    std::int32_t comp = -1;            // the component, once it is finished
+  };
+  std::vector<Visit> at(n + 1);  // what a visit needs of a vertex, in one place for the cache
+  std::vector<bool> negative(n + 1, false);  // an arc from the vertex inside its component is < 0
+  std::vector<std::int32_t> path, open;
+  std::int32_t numbered = 0;
+  leaves.assign(n + 1, false);
+  auto enter = [&](std::int32_t v) {
+    at[v] = {++numbered, numbered, G[v], -1};
+    path.push_back(v);
+    open.push_back(v);
+  };
+  // What arc i from v to w says once w is entered: an arc into a finished component leaves
+  // v's; any other stays inside it, as w then still reaches v through the open path.
+  auto seen = [&](std::int32_t v, std::int32_t i, std::int32_t w) {
+    if (at[w].comp >= 0) {
+      leaves[v] = true;
+    } else {
+      at[v].low = std::min(at[v].low, at[w].low);
+      if (costs[i] < 0) negative[v] = true;
+    }
+  };
+  enter(source);
+  while (!path.empty()) {
+    std::int32_t v = path.back(), last = G[v + 1], i = at[v].next;
+    while (i != last && at[heads[i]].number != 0) seen(v, i, heads[i]), ++i;
+    at[v].next = i + (i != last);
+    if (i != last) {
+      enter(heads[i]);
+      continue;
+    }
+    path.pop_back();
+    if (at[v].low == at[v].number) {  // v is the first vertex of its component that was entered
+      auto c = static_cast<std::int32_t>(compStart.size());
+      compStart.push_back(static_cast<std::int32_t>(order.size()));
+      bool anyNegative = false;
+      std::int32_t u;
+      do {
+        u = open.back();
+        open.pop_back();
+        at[u].comp = c;
+        order.push_back(u);
+        anyNegative = anyNegative || negative[u];
+      } while (u != v);
+      hasNegative.push_back(anyNegative);
+    }
+    if (!path.empty()) seen(path.back(), at[path.back()].next - 1, v);
+  }
+  compStart.push_back(static_cast<std::int32_t>(order.size()));
+  comp.resize(n + 1);
+  for (std::int32_t v = 0; v <= n; ++v) comp[v] = at[v].comp;
+}
+
+// Lowers dist[y] through the arcs that leave component c's vertices, once their distances are
+// final: arcs between components are relaxed once each.
+void Leave(std::int32_t c, std::vector<std::int64_t>& dist) {
+  for (std::int32_t k = compStart[c]; k != compStart[c + 1]; ++k) {
+    std::int32_t x = order[k];
+    if (!leaves[x]) continue;
+    for (std::int32_t i = G[x]; i != G[x + 1]; ++i) {
+      std::int32_t y = heads[i];
+      if (comp[y] != c) dist[y] = std::min(dist[y], dist[x] + costs[i]);
+    }
+  }
+}
+
+// ---- a component without negative arcs: Dijkstra's method, each vertex scanned once ----
+
+std::vector<std::int32_t> heap;  // the labelled, unscanned vertices, a binary heap on dist
+std::vector<std::int32_t> slot;  // each vertex's place in heap, or -1
+
+void heapPut(std::int32_t i, std::int32_t v) {
+  heap[i] = v;
+  slot[v] = i;
+}
+
+void siftUp(std::int32_t i, const std::vector<std::int64_t>& dist) {
+  std::int32_t v = heap[i];
+  for (; i > 0 && dist[heap[(i - 1) / 2]] > dist[v]; i = (i - 1) / 2) heapPut(i, heap[(i - 1) / 2]);
+  heapPut(i, v);
+}
+
+void siftDown(std::int32_t i, const std::vector<std::int64_t>& dist) {
+  std::int32_t v = heap[i], size = static_cast<std::int32_t>(heap.size());
+  for (std::int32_t child; (child = 2 * i + 1) < size; i = child) {
+    if (child + 1 < size && dist[heap[child + 1]] < dist[heap[child]]) ++child;
+    if (dist[heap[child]] >= dist[v]) break;
+    heapPut(i, heap[child]);
+  }
+  heapPut(i, v);
+}
+
+void Dijkstra(std::int32_t c, std::vector<std::int64_t>& dist) {
+  slot.resize(n + 1, -1);
+  heap.clear();
+  for (std::int32_t k = compStart[c]; k != compStart[c + 1]; ++k)
+    if (dist[order[k]] != UNREACHED) {
+      heap.push_back(order[k]);
+      siftUp(static_cast<std::int32_t>(heap.size()) - 1, dist);
+    }
+  while (!heap.empty()) {
+    std::int32_t x = heap[0];
+    slot[x] = -1;
+    if (heap.size() > 1) {
+      heapPut(0, heap.back());
+      heap.pop_back();
+      siftDown(0, dist);
+    } else {
+      heap.pop_back();
+    }
+    for (std::int32_t i = G[x]; i != G[x + 1]; ++i) {
+      std::int32_t y = heads[i];
+      if (comp[y] != c || dist[y] <= dist[x] + costs[i]) continue;
+      dist[y] = dist[x] + costs[i];
+      if (slot[y] < 0) {
+        heap.push_back(y);
+        slot[y] = static_cast<std::int32_t>(heap.size()) - 1;
+      }
+      siftUp(slot[y], dist);
+    }
+  }
+}
+
+// ---- a component with negative arcs: FIFO relaxation with subtree disassembly ----
+
 void linkAfter(std::int32_t x, std::int32_t y) {
   std::int32_t next = tree[x].after;
   tree[y] = {next, x};
@@ -125,12 +267,16 @@ void Disassemble(std::int32_t y, std::int32_t x) {
   tree[z].before = prev;
 }
 
-// Fills dist with the distances from source, or gives the verdict and does not return. A vertex
-// is scanned only while in the tree: out of it, its label is stale and it will be lowered again.
-void BellmanFord(std::int32_t source, std::vector<std::int64_t>& dist) {
+// Relaxes the arcs into component c (c -1, before components are found: every arc) until no
+// label falls, from the labelled vertices among roots, which start the tree at depth 0; or
+// until it has scanned budget arcs, and then returns false. Gives the verdict, and does not
+// return, when an arc closes a negative cycle. A vertex is scanned only while in the tree: out
+// of it, its label is stale and it will be lowered again.
+bool Relax(std::span<const std::int32_t> roots, std::int32_t c, std::int64_t budget,
+           std::vector<std::int64_t>& dist) {
   std::bitset<DIM> inQueue;
-  std::vector<std::int32_t> Q(n + 1);  // a ring: inQueue keeps every vertex in it at most once
-  std::size_t front = 0, back = 0, size = 0;
+  std::vector<std::int32_t> Q(c < 0 ? n + 1 : roots.size() + 1);  // a ring: inQueue keeps
+  std::size_t front = 0, back = 0, size = 0;                      // each vertex in it once
   auto push = [&](std::int32_t v) {
     Q[back] = v;
     back = back + 1 == Q.size() ? 0 : back + 1;
@@ -145,13 +291,13 @@ void BellmanFord(std::int32_t source, std::vector<std::int64_t>& dist) {
     return v;
   };
 
-  dist.assign(n + 1, UNREACHED);
-  tree.assign(n + 1, {0, 0});
-  cnt.assign(n + 1, -1);
-  dist[source] = 0;
-  cnt[source] = 0;
-  linkAfter(0, source);
-  push(source);
+  tree[0] = {0, 0};
+  for (std::int32_t v : roots)
+    if (dist[v] != UNREACHED) {
+      cnt[v] = 0;
+      linkAfter(0, v);
+      push(v);
+    }
   while (size > 0) {
     std::int32_t x = pop();
     // the next vertex's arcs are far off in memory: start fetching them while x is scanned
@@ -163,16 +309,50 @@ void BellmanFord(std::int32_t source, std::vector<std::int64_t>& dist) {
     // dist[x] stays put during the scan: only a self-loop could lower it, and that is the verdict
     const std::int64_t dx = dist[x];
     const std::int32_t last = G[x + 1];
+    if ((budget -= last - G[x]) < 0) return false;
     for (std::int32_t i = G[x]; i != last; ++i) {
-      const std::int32_t y = heads[i], c = costs[i];
-      if (dist[y] <= dx + c) continue;
+      const std::int32_t y = heads[i], cost = costs[i];
+      if (dist[y] <= dx + cost || comp[y] != c) continue;
       if (y == x) Verdict();
       if (cnt[y] >= 0) Disassemble(y, x);
-      dist[y] = dx + c;
+      dist[y] = dx + cost;
       cnt[y] = cnt[x] + 1;
       linkAfter(x, y);
       if (!inQueue[y]) push(y);
     }
+  }
+  return true;
+}
+
+// Fills dist with the distances from source, or gives the verdict and does not return.
+//
+// FIFO relaxation alone settles most graphs in about three scans of each arc. Where it has not
+// settled them after four, the graph's structure is used: its strongly connected components are
+// settled one at a time, sources first, so each starts from final labels on every arc that
+// enters it (and from the labels found so far, each the cost of a walk from source). One vertex
+// is settled by those alone (unless it has a negative self-loop: a negative cycle), a component
+// without negative arcs by Dijkstra's method, and any other by FIFO relaxation again, the only
+// step that may take Bellman-Ford's O(n m).
+void BellmanFord(std::int32_t source, std::vector<std::int64_t>& dist) {
+  dist.assign(n + 1, UNREACHED);
+  tree.assign(n + 1, {0, 0});
+  cnt.assign(n + 1, -1);
+  comp.assign(n + 1, -1);
+  dist[source] = 0;
+  if (Relax({&source, 1}, -1, 4 * std::int64_t{m}, dist)) return;
+
+  cnt.assign(n + 1, -1);
+  Components(source);
+  for (auto c = static_cast<std::int32_t>(hasNegative.size()) - 1; c >= 0; --c) {
+    std::span<const std::int32_t> members(order.data() + compStart[c], order.data() + compStart[c + 1]);
+    if (!hasNegative[c]) {
+      if (members.size() > 1) Dijkstra(c, dist);
+    } else if (members.size() == 1) {
+      Verdict();  // a negative arc inside a single vertex is a negative self-loop
+    } else {
+      Relax(members, c, INT64_MAX, dist);
+    }
+    Leave(c, dist);
   }
 }
 
