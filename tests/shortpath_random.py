@@ -2,7 +2,15 @@
 python3 shortpath_random.py SHORTPATH
 
 The model runs n rounds over every arc in exact integers from the vertices that vertex 1
-reaches: if an arc can still be relaxed after n - 1 rounds, a negative cycle is reachable."""
+reaches: if an arc can still be relaxed after n - 1 rounds, a negative cycle is reachable.
+
+Small random graphs are settled by FIFO relaxation alone. The structured graphs start with a
+trap for it (a hub lowered once a round for many rounds, each time scanning its many arcs), so
+that it takes more than four scans of each arc and the program goes on to settle them by
+components. Each adds blocks of every kind a component can be (single vertices, acyclic runs,
+components without negative arcs, with negative arcs but no negative cycle, with zero-cost
+cycles, with a negative cycle), joined forward, sometimes backward (merging blocks into larger
+components), and some not reached at all."""
 
 import random
 import sys
@@ -70,12 +78,76 @@ def text(rng, n, arcs, wide=False):
     return "".join(number(v) + sep() for v in numbers).encode()
 
 
+def block(rng, vertices, kind):
+    """The arcs among a block's vertices: a cycle through them (but for an acyclic run) and some
+    random arcs more, costed as the kind says."""
+    k = len(vertices)
+    potential = {v: rng.randint(-50, 50) for v in vertices}
+    pairs = list(zip(vertices, vertices[1:]))
+    if kind != "acyclic":
+        pairs.append((vertices[-1], vertices[0]))
+    for _ in range(rng.randint(0, 2 * k)):
+        x, y = rng.sample(vertices, 2) if k > 1 else (vertices[0], vertices[0])
+        if kind != "acyclic" or vertices.index(x) < vertices.index(y):
+            pairs.append((x, y))
+
+    def cost(x, y):
+        if kind == "acyclic":
+            return rng.randint(-100, 100)
+        if kind == "nonnegative":
+            return rng.randint(0, 20)
+        if kind == "zero cycles":
+            return 0
+        return rng.randint(0, 20) + potential[x] - potential[y]  # no cycle below 0
+
+    arcs = [(x, y, cost(x, y)) for x, y in pairs]
+    if kind == "negative cycle":
+        x, y, c = arcs[len(vertices) - 1]  # the arc that closes the cycle
+        cycle = sum(c for _, _, c in arcs[:len(vertices)])
+        arcs[len(vertices) - 1] = (x, y, c - cycle - 1)
+    return arcs
+
+
+KINDS = ["acyclic", "nonnegative", "zero cycles", "negative arcs", "negative cycle"]
+
+
+def structured(rng):
+    # The trap: a backbone 1 -> b1 -> ... -> bL of cost 0, each b_k with an arc to a hub costing
+    # L - k + 1, so that FIFO relaxation lowers the hub once a round, L times, and scans its
+    # arcs each time: about 3L of them, into the blocks.
+    length = rng.randint(20, 40)
+    backbone = list(range(1, length + 2))
+    hub = length + 2
+    arcs = [(x, y, 0) for x, y in zip(backbone, backbone[1:])]
+    arcs += [(b, hub, length - k + 1) for k, b in enumerate(backbone[1:], 1)]
+    n, blocks, reached = hub, [backbone], []
+    for _ in range(rng.randint(2, 6)):
+        size = rng.choice([1, 2, rng.randint(3, 10)])
+        vertices = list(range(n + 1, n + size + 1))
+        n += size
+        kind = rng.choice(KINDS[:4] if rng.random() < 0.6 else KINDS)
+        arcs += block(rng, vertices, kind)
+        if rng.random() < 0.85:  # reached from the hub or a block before it; else not at all
+            reached.append(vertices)
+            for _ in range(rng.randint(0, 2)):
+                arcs.append((rng.choice(rng.choice(blocks)), rng.choice(vertices), rng.randint(-30, 30)))
+        if rng.random() < 0.15:  # and back, merging it with the blocks in between
+            arcs.append((rng.choice(vertices), rng.choice(rng.choice(blocks)), rng.randint(0, 30)))
+        blocks.append(vertices)
+    targets = [v for vertices in reached for v in vertices] or [hub]
+    arcs += [(hub, rng.choice(targets), rng.randint(0, 30)) for _ in range(3 * length)]
+    number = [0, 1] + rng.sample(range(2, n + 1), n - 1)  # no numbering gives the order away
+    arcs = [(number[x], number[y], c) for x, y, c in arcs]
+    rng.shuffle(arcs)
+    return n, arcs
+
+
 def main():
     rng = random.Random(20261221)
     cases = []
-    for i in range(420):
-        n, arcs = graph(rng)
-        wide = i >= 400  # the last few span many chunks of input each
+    for i in range(620):
+        n, arcs = graph(rng) if i < 400 or i >= 600 else structured(rng)
+        wide = i >= 600  # the last few span many chunks of input each
         data = text(rng, n, arcs, wide)
         name = f"{i}: {len(data)} bytes" if wide else f"{i}: {data!r}"
         cases.append(Case(name, data, expected(n, arcs)))

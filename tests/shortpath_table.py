@@ -10,6 +10,23 @@ CYCLE = "Ciclu negativ!"
 CHUNK = 1 << 16  # the input is read in chunks of this many bytes
 
 
+
+def trapped(entry, arcs):
+    """A graph that FIFO relaxation does not settle in four scans of each arc, so that the
+    program settles it by components, with arcs (among vertices 33 and up) hanging off it:
+    a backbone 1 -> 2 -> ... -> 31 of cost 0, each vertex k of it with an arc to a hub, 32,
+    costing 32 - k, so that the hub falls 30 times and reaches 1; and the hub with 90 arcs of
+    cost 0 to entry."""
+    trap = [(k, k + 1, 0) for k in range(1, 31)] + [(k, 32, 32 - k) for k in range(2, 32)]
+    trap += [(32, entry, 0)] * 90
+    graph = trap + arcs
+    n = max(max(x, y) for x, y, _ in graph)
+    return f"{n} {len(graph)}\n" + "".join(f"{x} {y} {c}\n" for x, y, c in graph)
+
+
+TRAPPED = "0 " * 30 + "1 "  # the distances of the backbone and the hub
+
+
 RESULTS = [
     ok("one_vertex_writes_nothing", "1 0", ""),
     ok("unreachable_vertex_is_written_as_inf", "3 1  1 2 5", "5 1061109567 "),
@@ -33,6 +50,18 @@ RESULTS = [
     ok("byte_order_mark_and_crlf_line_ends", b"\xef\xbb\xbf2 1\r\n1 2 5\r\n", "5 "),
     ok("text_after_the_last_arc_is_not_read", "2 1 1 2 5 junk", "5 "),
     ok("largest_vertex_count", "50009 1 1 50009 -7", "1061109567 " * 50007 + "-7 "),
+    ok("by_components_an_acyclic_part_vertex_by_vertex",
+       trapped(33, [(33, 34, -5), (33, 35, 2), (34, 35, -4)]), TRAPPED + "1 -4 -8 "),
+    ok("by_components_no_negative_arc_inside_by_dijkstra",
+       trapped(33, [(33, 34, 2), (34, 35, 3), (35, 33, 1), (33, 35, 7)]), TRAPPED + "1 3 6 "),
+    ok("by_components_negative_arcs_inside_by_fifo",
+       trapped(33, [(33, 34, -2), (34, 35, 4), (35, 33, 0), (33, 35, 5)]), TRAPPED + "1 -1 3 "),
+    ok("by_components_a_zero_cycle_is_no_negative_cycle",
+       trapped(33, [(33, 34, 0), (34, 33, 0)]), TRAPPED + "1 1 "),
+    ok("by_components_a_negative_cycle_inside", trapped(33, [(33, 34, 4), (34, 35, -6), (35, 34, 1)]), CYCLE),
+    ok("by_components_a_negative_self_loop", trapped(33, [(33, 34, 5), (34, 34, -1)]), CYCLE),
+    ok("by_components_a_negative_cycle_not_reached",
+       trapped(35, [(33, 34, -2), (34, 33, 1), (33, 35, 0)]), TRAPPED + "1061109567 1061109567 1 "),
     ok("integer_across_two_chunks", b"2 1 1 2" + b" " * (CHUNK - 3 - 7) + b"-12345\n", "-12345 "),
     ok("leading_zeros_across_chunks", b"2 1 1 2 " + b"0" * (3 * CHUNK) + b"7", "7 "),
     Case("named_pipe_held_open_after_the_last_arc", Stream(b"2 1 1 2 5\n"), b"5 ", timeout=20),
