@@ -179,13 +179,20 @@ def shortpath(args):
     draw_families(results, args)
 
 
-def draw_families(results, args):
-    """bench/charts/families.svg: each program's time on each family as a multiple of the
-    floor's, on a log scale; a program stopped at the limit is drawn to it, hatched."""
+def pyplot():
+    """matplotlib's pyplot, drawing SVG without a display; imported only when a chart is drawn,
+    after install_packages has had its chance."""
     import matplotlib
     matplotlib.use("svg")
     import matplotlib.pyplot as plt
     matplotlib.rcParams["svg.hashsalt"] = "bench"  # the same chart gives the same file
+    return plt
+
+
+def draw_families(results, args):
+    """bench/charts/families.svg: each program's time on each family as a multiple of the
+    floor's, on a log scale; a program stopped at the limit is drawn to it, hatched."""
+    plt = pyplot()
     names = [name for name in ("shortpath", "baseline shortpath", "Boost Graph Library", "LEMON")
              if all(name in r for r in results.values())]
     families = list(results)
@@ -228,10 +235,7 @@ def growth(args):
     print("\nfamily g as m grows\n\n| m | shortpath | floor | ratio |\n|---|---|---|---|")
     for m, t, f in zip(sizes, times["shortpath"], times["read floor"]):
         print(f"| {m} | {t * 1000:.0f} ms | {f * 1000:.0f} ms | {t / f:.2f} |")
-    import matplotlib
-    matplotlib.use("svg")
-    import matplotlib.pyplot as plt
-    matplotlib.rcParams["svg.hashsalt"] = "bench"
+    plt = pyplot()
     fig, ax = plt.subplots(figsize=(6, 4))
     for name, seconds in times.items():
         ax.plot(sizes, [t * 1000 for t in seconds], marker="o", label=name)

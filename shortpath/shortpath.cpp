@@ -10,6 +10,12 @@
 // are stale, so those vertices leave the tree and are not scanned until lowered again; and if the
 // tail of the lowering arc is among them, the arc closes a negative cycle, and the verdict is given
 // at once. Every label is then the cost of a simple tree path, so the run always ends.
+//
+// FIFO order can extend long shortest paths by one arc a round. So once it has scanned four
+// times as many arcs as the graph has, the graph is settled by its strongly connected
+// components instead, in topological order: arcs between components are relaxed once, a
+// component without negative arcs is settled by Dijkstra's method, and FIFO relaxation is left
+// only for components with negative arcs, the one step that may take O(n m).
 #include <algorithm>
 #include <bitset>
 #include <charconv>
