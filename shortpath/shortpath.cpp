@@ -11,9 +11,9 @@
 // tail of the lowering arc is among them, the arc closes a negative cycle, and the verdict is given
 // at once. Every label is then the cost of a simple tree path, so the run always ends.
 //
-// FIFO order can extend long shortest paths by one arc a round. So once it has scanned four
-// times as many arcs as the graph has, the graph is settled by its strongly connected
-// components instead, in topological order: arcs between components are relaxed once, a
+// FIFO order can extend long shortest paths by one arc a round. So once it has scanned 3.5
+// times as many arcs as the graph has, the graph is settled anew by its strongly connected
+// components, in topological order: arcs between components are relaxed once, a
 // component without negative arcs is settled by Dijkstra's method, and FIFO relaxation is left
 // only for components with negative arcs, the one step that may take O(n m).
 #include <algorithm>
@@ -126,42 +126,50 @@ void Verdict();  // writes "Ciclu negativ!" and ends the run; see the writing pa
 // component, whether an arc inside it is negative, and for each vertex whether an arc leaves
 // its component.
 void Components(std::int32_t source) {
-  struct Visit {
-    std::int32_t number = 0, low = 0;  // the order of entry (0: not yet), and the least reached
-    std::int32_t next = 0;             // the next arc to look at
-    std::int32_t comp = -1;            // the component, once it is finished
-  };
-  std::vector<Visit> at(n + 1);  // what a visit needs of a vertex, in one place for the cache
+  constexpr std::int32_t FINISHED = INT32_MAX;  // low of a vertex whose component is complete
+  // low[v]: 0 before v is entered; then the least entry number v's search has reached; then
+  // FINISHED. It is the one array looked up per arc, so it is all that is kept per vertex.
+  std::vector<std::int32_t> low(n + 1, 0);
   std::vector<bool> negative(n + 1, false);  // an arc from the vertex inside its component is < 0
-  std::vector<std::int32_t> path, open;
+  struct Frame {
+    std::int32_t v, number, next;  // the vertex, its entry number, and the next arc to look at
+  };
+  std::vector<Frame> path;
+  std::vector<std::int32_t> open;  // entered, and not yet in a complete component
   std::int32_t numbered = 0;
+  comp.assign(n + 1, -1);
   leaves.assign(n + 1, false);
   auto enter = [&](std::int32_t v) {
-    at[v] = {++numbered, numbered, G[v], -1};
-    path.push_back(v);
+    path.push_back({v, ++numbered, G[v]});
+    low[v] = numbered;
     open.push_back(v);
-  };
-  // What arc i from v to w says once w is entered: an arc into a finished component leaves
-  // v's; any other stays inside it, as w then still reaches v through the open path.
-  auto seen = [&](std::int32_t v, std::int32_t i, std::int32_t w) {
-    if (at[w].comp >= 0) {
-      leaves[v] = true;
-    } else {
-      at[v].low = std::min(at[v].low, at[w].low);
-      if (costs[i] < 0) negative[v] = true;
-    }
   };
   enter(source);
   while (!path.empty()) {
-    std::int32_t v = path.back(), last = G[v + 1], i = at[v].next;
-    while (i != last && at[heads[i]].number != 0) seen(v, i, heads[i]), ++i;
-    at[v].next = i + (i != last);
-    if (i != last) {
+    auto& [v, number, next] = path.back();
+    // An arc into a complete component leaves v's; any other stays inside it, since its head
+    // still reaches v through the open path.
+    std::int32_t i = next, last = G[v + 1], least = low[v];
+    bool below = false;
+    for (std::int32_t w; i != last && low[w = heads[i]] != 0; ++i) {
+      if (low[w] == FINISHED) {
+        leaves[v] = true;
+      } else {
+        least = std::min(least, low[w]);
+        below = below || costs[i] < 0;
+      }
+    }
+    low[v] = least;
+    if (below) negative[v] = true;
+    if (i != last) {  // heads[i] is new: enter it, and come back to arc i when it is done
+      next = i;
       enter(heads[i]);
       continue;
     }
+    const std::int32_t done = v;
+    const bool first = low[v] == number;  // v is the first vertex of its component entered
     path.pop_back();
-    if (at[v].low == at[v].number) {  // v is the first vertex of its component that was entered
+    if (first) {
       auto c = static_cast<std::int32_t>(compStart.size());
       compStart.push_back(static_cast<std::int32_t>(order.size()));
       bool anyNegative = false;
@@ -169,17 +177,15 @@ void Components(std::int32_t source) {
       do {
         u = open.back();
         open.pop_back();
-        at[u].comp = c;
+        low[u] = FINISHED;
+        comp[u] = c;
         order.push_back(u);
         anyNegative = anyNegative || negative[u];
-      } while (u != v);
+      } while (u != done);
       hasNegative.push_back(anyNegative);
     }
-    if (!path.empty()) seen(path.back(), at[path.back()].next - 1, v);
   }
   compStart.push_back(static_cast<std::int32_t>(order.size()));
-  comp.resize(n + 1);
-  for (std::int32_t v = 0; v <= n; ++v) comp[v] = at[v].comp;
 }
 
 // Lowers dist[y] through the arcs that leave component c's vertices, once their distances are
@@ -197,57 +203,69 @@ void Leave(std::int32_t c, std::vector<std::int64_t>& dist) {
 
 // ---- a component without negative arcs: Dijkstra's method, each vertex scanned once ----
 
-std::vector<std::int32_t> heap;  // the labelled, unscanned vertices, a binary heap on dist
+// The labelled, unscanned vertices of the component, a 4-ary heap on their labels (shallower
+// than a binary one, and a node's children share a cache line). Each entry
+// keeps its vertex's label, so that sifting compares entries side by side in memory.
+struct HeapEntry {
+  std::int64_t label;
+  std::int32_t v;
+};
+std::vector<HeapEntry> heap;
 std::vector<std::int32_t> slot;  // each vertex's place in heap, or -1
 
-void heapPut(std::int32_t i, std::int32_t v) {
-  heap[i] = v;
-  slot[v] = i;
+void heapPut(std::int32_t i, HeapEntry entry) {
+  heap[i] = entry;
+  slot[entry.v] = i;
 }
 
-void siftUp(std::int32_t i, const std::vector<std::int64_t>& dist) {
-  std::int32_t v = heap[i];
-  for (; i > 0 && dist[heap[(i - 1) / 2]] > dist[v]; i = (i - 1) / 2) heapPut(i, heap[(i - 1) / 2]);
-  heapPut(i, v);
+void siftUp(std::int32_t i) {
+  HeapEntry entry = heap[i];
+  for (; i > 0 && heap[(i - 1) / 4].label > entry.label; i = (i - 1) / 4)
+    heapPut(i, heap[(i - 1) / 4]);
+  heapPut(i, entry);
 }
 
-void siftDown(std::int32_t i, const std::vector<std::int64_t>& dist) {
-  std::int32_t v = heap[i], size = static_cast<std::int32_t>(heap.size());
-  for (std::int32_t child; (child = 2 * i + 1) < size; i = child) {
-    if (child + 1 < size && dist[heap[child + 1]] < dist[heap[child]]) ++child;
-    if (dist[heap[child]] >= dist[v]) break;
+void siftDown(std::int32_t i) {
+  HeapEntry entry = heap[i];
+  auto size = static_cast<std::int32_t>(heap.size());
+  for (std::int32_t child; (child = 4 * i + 1) < size; i = child) {
+    for (std::int32_t k = child + 1; k < std::min(child + 4, size); ++k)
+      if (heap[k].label < heap[child].label) child = k;
+    if (heap[child].label >= entry.label) break;
     heapPut(i, heap[child]);
   }
-  heapPut(i, v);
+  heapPut(i, entry);
 }
 
+// Gives y the label d, below its own: into the heap, or up it.
+void lower(std::int32_t y, std::int64_t d, std::vector<std::int64_t>& dist) {
+  dist[y] = d;
+  if (slot[y] < 0) {
+    slot[y] = static_cast<std::int32_t>(heap.size());
+    heap.push_back({d, y});
+  } else {
+    heap[slot[y]].label = d;
+  }
+  siftUp(slot[y]);
+}
+
+// Settles component c from the labels its vertices have: with no arc below 0, the least label
+// in the heap is final, so each vertex is scanned once.
 void Dijkstra(std::int32_t c, std::vector<std::int64_t>& dist) {
   slot.resize(n + 1, -1);
   heap.clear();
   for (std::int32_t k = compStart[c]; k != compStart[c + 1]; ++k)
-    if (dist[order[k]] != UNREACHED) {
-      heap.push_back(order[k]);
-      siftUp(static_cast<std::int32_t>(heap.size()) - 1, dist);
-    }
+    if (dist[order[k]] != UNREACHED) lower(order[k], dist[order[k]], dist);
   while (!heap.empty()) {
-    std::int32_t x = heap[0];
+    const auto [dx, x] = heap[0];
     slot[x] = -1;
-    if (heap.size() > 1) {
-      heapPut(0, heap.back());
-      heap.pop_back();
-      siftDown(0, dist);
-    } else {
-      heap.pop_back();
-    }
-    for (std::int32_t i = G[x]; i != G[x + 1]; ++i) {
-      std::int32_t y = heads[i];
-      if (comp[y] != c || dist[y] <= dist[x] + costs[i]) continue;
-      dist[y] = dist[x] + costs[i];
-      if (slot[y] < 0) {
-        heap.push_back(y);
-        slot[y] = static_cast<std::int32_t>(heap.size()) - 1;
-      }
-      siftUp(slot[y], dist);
+    if (heap.size() > 1) heapPut(0, heap.back());
+    heap.pop_back();
+    if (!heap.empty()) siftDown(0);
+    const std::int32_t last = G[x + 1];
+    for (std::int32_t i = G[x]; i != last; ++i) {
+      const std::int32_t y = heads[i];
+      if (dist[y] > dx + costs[i] && comp[y] == c) lower(y, dx + costs[i], dist);
     }
   }
 }
@@ -333,20 +351,22 @@ bool Relax(std::span<const std::int32_t> roots, std::int32_t c, std::int64_t bud
 // Fills dist with the distances from source, or gives the verdict and does not return.
 //
 // FIFO relaxation alone settles most graphs in about three scans of each arc. Where it has not
-// settled them after four, the graph's structure is used: its strongly connected components are
-// settled one at a time, sources first, so each starts from final labels on every arc that
-// enters it (and from the labels found so far, each the cost of a walk from source). One vertex
-// is settled by those alone (unless it has a negative self-loop: a negative cycle), a component
-// without negative arcs by Dijkstra's method, and any other by FIFO relaxation again, the only
-// step that may take Bellman-Ford's O(n m).
+// settled them after 3.5, the graph's structure is used, from the start again: its strongly
+// connected components are settled one at a time, sources first, so each starts from final
+// labels on every arc that enters it. One vertex is settled by those alone (unless it has a
+// negative self-loop: a negative cycle), a component without negative arcs by Dijkstra's
+// method, and any other by FIFO relaxation again, the only step that may take Bellman-Ford's
+// O(n m).
 void BellmanFord(std::int32_t source, std::vector<std::int64_t>& dist) {
   dist.assign(n + 1, UNREACHED);
   tree.assign(n + 1, {0, 0});
   cnt.assign(n + 1, -1);
   comp.assign(n + 1, -1);
   dist[source] = 0;
-  if (Relax({&source, 1}, -1, 4 * std::int64_t{m}, dist)) return;
+  if (Relax({&source, 1}, -1, 7 * std::int64_t{m} / 2, dist)) return;
 
+  dist.assign(n + 1, UNREACHED);  // from the start: every label is then final before it is used
+  dist[source] = 0;
   cnt.assign(n + 1, -1);
   Components(source);
   for (auto c = static_cast<std::int32_t>(hasNegative.size()) - 1; c >= 0; --c) {

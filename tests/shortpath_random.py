@@ -6,7 +6,7 @@ reaches: if an arc can still be relaxed after n - 1 rounds, a negative cycle is 
 
 Small random graphs are settled by FIFO relaxation alone. The structured graphs start with a
 trap for it (a hub lowered once a round for many rounds, each time scanning its many arcs), so
-that it takes more than four scans of each arc and the program goes on to settle them by
+that it takes more than 3.5 scans of each arc and the program goes on to settle them by
 components. Each adds blocks of every kind a component can be (single vertices, acyclic runs,
 components without negative arcs, with negative arcs but no negative cycle, with zero-cost
 cycles, with a negative cycle), joined forward, sometimes backward (merging blocks into larger

@@ -12,7 +12,7 @@ CHUNK = 1 << 16  # the input is read in chunks of this many bytes
 
 
 def trapped(entry, arcs):
-    """A graph that FIFO relaxation does not settle in four scans of each arc, so that the
+    """A graph that FIFO relaxation does not settle in 3.5 scans of each arc, so that the
     program settles it by components, with arcs (among vertices 33 and up) hanging off it:
     a backbone 1 -> 2 -> ... -> 31 of cost 0, each vertex k of it with an arc to a hub, 32,
     costing 32 - k, so that the hub falls 30 times and reaches 1; and the hub with 90 arcs of
