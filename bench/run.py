@@ -182,7 +182,11 @@ def shortpath(args):
 def pyplot():
     """matplotlib's pyplot, drawing SVG without a display; imported only when a chart is drawn,
     after install_packages has had its chance."""
-    import matplotlib
+    try:
+        import matplotlib
+    except ImportError:  # Debian's package serves Debian's python3; this may be another build of it
+        sys.path.append("/usr/lib/python3/dist-packages")
+        import matplotlib
     matplotlib.use("svg")
     import matplotlib.pyplot as plt
     matplotlib.rcParams["svg.hashsalt"] = "bench"  # the same chart gives the same file
@@ -209,12 +213,13 @@ def draw_families(results, args):
                         va="bottom", fontsize=8)
     ax.axhline(3, color="gray", linestyle="--", linewidth=0.8)
     ax.set_yscale("log")
+    ax.set_ylim(bottom=1)
     ax.set_xticks(range(len(families)), families)
     ax.set_xlabel("graph family (n = 50,000, m = 1,000,000)")
     ax.set_ylabel("time / input floor (log)")
     ax.set_title(f"shortpath and two libraries, median of {args.runs} runs; "
                  f"hatched: stopped at {args.limit:.0f} s; dashed: 3x")
-    ax.legend(fontsize=8)
+    ax.legend(fontsize=8, loc="upper left", ncol=len(names))
     fig.tight_layout()
     os.makedirs(CHARTS, exist_ok=True)
     fig.savefig(os.path.join(CHARTS, "families.svg"), metadata={"Date": None})
