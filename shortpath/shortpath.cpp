@@ -203,9 +203,9 @@ void Leave(std::int32_t c, std::vector<std::int64_t>& dist) {
 
 // ---- a component without negative arcs: Dijkstra's method, each vertex scanned once ----
 
-// The labelled, unscanned vertices of the component, a 4-ary heap on their labels (shallower
-// than a binary one, and a node's children share a cache line). Each entry
-// keeps its vertex's label, so that sifting compares entries side by side in memory.
+// The labelled, unscanned vertices of the component, a 4-ary heap on their labels: shallower
+// than a binary one, with a node's children side by side. Each entry keeps its vertex's label,
+// so that sifting compares entries in place, not through dist.
 struct HeapEntry {
   std::int64_t label;
   std::int32_t v;
