@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr std::size_t CHUNK = 1 << 16;          // bytes pulled at a time
-constexpr std::size_t SHOWN = 24;               // bytes of a token that a message shows
-constexpr std::uint64_t SATURATED = 1ull << 32; // a magnitude past every 32-bit value
-constexpr char MARK[] = "\xEF\xBB\xBF";         // a UTF-8 byte-order mark, which some editors write
+constexpr std::size_t CHUNK = 1 << 16;           // bytes pulled at a time
+constexpr std::size_t SHOWN = 24;                // bytes of a token that a message shows
+constexpr std::uint64_t SATURATED = 1ull << 32;  // a magnitude past every 32-bit value
+constexpr char MARK[] = "\xEF\xBB\xBF";  // a UTF-8 byte-order mark, which some editors write
 
 struct Place {
   std::int64_t line, column;
@@ -25,8 +25,8 @@ const char* program;     // the name that starts every message
 const char* inputName;   // "bellmanford.in", or "standard input"
 const char* outputName;  // the result file, or nullptr when the program writes standard output
 
-std::filebuf fin;          // the input file, when there is one
-std::streambuf* source;    // fin, or standard input's buffer
+std::filebuf fin;           // the input file, when there is one
+std::streambuf* source;     // fin, or standard input's buffer
 char finBuffer[CHUNK + 1];  // fin's own buffer: it keeps one for putback, so a read is CHUNK
 std::ofstream fout;
 
@@ -163,13 +163,9 @@ struct Token {
 
   // Bad, and longer than a message shows: what follows can change neither the verdict nor the
   // message, so it is not read. Endless input that begins with a bad token fails at once.
-  bool Settled() const {
-    return length > SHOWN && (!numeric || magnitude > (1ull << 31));
-  }
+  bool Settled() const { return length > SHOWN && (!numeric || magnitude > (1ull << 31)); }
 
-  bool InRange() const {
-    return magnitude <= (negative ? 1ull << 31 : (1ull << 31) - 1);
-  }
+  bool InRange() const { return magnitude <= (negative ? 1ull << 31 : (1ull << 31) - 1); }
 
   // The token as a message shows it: cut after SHOWN bytes, unprintable bytes escaped.
   std::string Text() const {

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int Nmax = 256;  // table dimension: c needs rows 0..n with n <= 255, and 2^m <= 256 sets
+constexpr int Nmax = 256;   // table dimension: c needs rows 0..n with n <= 255, and 2^m <= 256 sets
 constexpr int DIGITS = 20;  // the decimal digits of the largest count, 2^64 - 1 at most
 
 using Count = std::uint64_t;  // every count fits: the largest is 255 * 254 * ... * 248 < 2^64

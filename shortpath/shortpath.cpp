@@ -51,7 +51,7 @@ struct Link {
   std::int32_t after, before;
 };
 
-std::int32_t n, m;              // vertices 1..n, arcs
+std::int32_t n, m;  // vertices 1..n, arcs
 // The arcs, those of each tail together and in input order: the arcs of x are the indices from
 // G[x] up to, not including, G[x + 1] into heads and costs.
 std::vector<std::int32_t> G;
@@ -62,8 +62,8 @@ std::vector<std::int32_t> cnt;  // arcs on the tree path that gave a vertex its 
 std::vector<Link> tree;         // each vertex's neighbours in the tree's preorder
 
 // The strongly connected components of the vertices that vertex 1 reaches, numbered sinks first.
-std::vector<std::int32_t> comp;       // each vertex's component, or -1 if vertex 1 does not reach it
-std::vector<std::int32_t> order;      // the vertices of component c are order[compStart[c]] up to,
+std::vector<std::int32_t> comp;   // each vertex's component, or -1 if vertex 1 does not reach it
+std::vector<std::int32_t> order;  // the vertices of component c are order[compStart[c]] up to,
 std::vector<std::int32_t> compStart;  // not including, order[compStart[c + 1]]
 std::vector<bool> hasNegative;        // whether an arc inside each component costs below 0
 std::vector<bool> leaves;             // whether an arc leaves each vertex's component
@@ -358,19 +358,21 @@ bool Relax(std::span<const std::int32_t> roots, std::int32_t c, std::int64_t bud
 // method, and any other by FIFO relaxation again, the only step that may take Bellman-Ford's
 // O(n m).
 void BellmanFord(std::int32_t source, std::vector<std::int64_t>& dist) {
-  dist.assign(n + 1, UNREACHED);
+  auto start = [&] {  // only source labelled, and no vertex in the tree
+    dist.assign(n + 1, UNREACHED);
+    dist[source] = 0;
+    cnt.assign(n + 1, -1);
+  };
+  start();
   tree.assign(n + 1, {0, 0});
-  cnt.assign(n + 1, -1);
   comp.assign(n + 1, -1);
-  dist[source] = 0;
   if (Relax({&source, 1}, -1, 7 * std::int64_t{m} / 2, dist)) return;
 
-  dist.assign(n + 1, UNREACHED);  // from the start: every label is then final before it is used
-  dist[source] = 0;
-  cnt.assign(n + 1, -1);
+  start();  // again: every label is then final before it is used
   Components(source);
   for (auto c = static_cast<std::int32_t>(hasNegative.size()) - 1; c >= 0; --c) {
-    std::span<const std::int32_t> members(order.data() + compStart[c], order.data() + compStart[c + 1]);
+    std::span<const std::int32_t> members(order.data() + compStart[c],
+                                          order.data() + compStart[c + 1]);
     if (!hasNegative[c]) {
       if (members.size() > 1) Dijkstra(c, dist);
     } else if (members.size() == 1) {
