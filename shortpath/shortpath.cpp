@@ -11,11 +11,12 @@
 // tail of the lowering arc is among them, the arc closes a negative cycle, and the verdict is given
 // at once. Every label is then the cost of a simple tree path, so the run always ends.
 //
-// FIFO order can extend long shortest paths by one arc a round. So once it has scanned 3.5
-// times as many arcs as the graph has, the graph is settled anew by its strongly connected
-// components, in topological order: arcs between components are relaxed once, a
-// component without negative arcs is settled by Dijkstra's method, and FIFO relaxation is left
-// only for components with negative arcs, the one step that may take O(n m).
+// FIFO order can extend long shortest paths by one arc a round. So a graph without negative
+// arcs is settled by Dijkstra's method, and any other by its strongly connected components, in
+// topological order: arcs between components are relaxed once, a component without negative
+// arcs is settled by Dijkstra's method, and FIFO relaxation is left only for components with
+// negative arcs, the one step that may take O(n m). Where negative arcs are common, FIFO
+// relaxation is tried on the whole graph first, for 3.5 scans of each arc (see BellmanFord).
 #include <algorithm>
 #include <bitset>
 #include <charconv>
@@ -51,7 +52,8 @@ struct Link {
   std::int32_t after, before;
 };
 
-std::int32_t n, m;  // vertices 1..n, arcs
+std::int32_t n, m;       // vertices 1..n, arcs
+std::int32_t negatives;  // arcs that cost below 0
 // The arcs, those of each tail together and in input order: the arcs of x are the indices from
 // G[x] up to, not including, G[x + 1] into heads and costs.
 std::vector<std::int32_t> G;
@@ -100,6 +102,7 @@ void ReadGraph() {
     auto tail = static_cast<std::uint16_t>(readVertex("the tail of arc", i));
     auto head = static_cast<std::uint16_t>(readVertex("the head of arc", i));
     input.push_back({tail, head, ReadInt({"the cost of arc", i})});
+    negatives += input.back().cost < 0;
   }
 
   // A stable counting sort by tail: G[x] is where the arcs of x start.
@@ -249,13 +252,15 @@ void lower(std::int32_t y, std::int64_t d, std::vector<std::int64_t>& dist) {
   siftUp(slot[y]);
 }
 
-// Settles component c from the labels its vertices have: with no arc below 0, the least label
-// in the heap is final, so each vertex is scanned once.
-void Dijkstra(std::int32_t c, std::vector<std::int64_t>& dist) {
+// Settles component c (c -1, with comp all -1: the whole graph) from the labelled vertices
+// among roots: with no arc below 0 in it, the least label in the heap is final, so each vertex
+// is scanned once.
+void Dijkstra(std::span<const std::int32_t> roots, std::int32_t c,
+              std::vector<std::int64_t>& dist) {
   slot.resize(n + 1, -1);
   heap.clear();
-  for (std::int32_t k = compStart[c]; k != compStart[c + 1]; ++k)
-    if (dist[order[k]] != UNREACHED) lower(order[k], dist[order[k]], dist);
+  for (std::int32_t v : roots)
+    if (dist[v] != UNREACHED) lower(v, dist[v], dist);
   while (!heap.empty()) {
     const auto [dx, x] = heap[0];
     slot[x] = -1;
@@ -350,13 +355,18 @@ bool Relax(std::span<const std::int32_t> roots, std::int32_t c, std::int64_t bud
 
 // Fills dist with the distances from source, or gives the verdict and does not return.
 //
-// FIFO relaxation alone settles most graphs in about three scans of each arc. Where it has not
-// settled them after 3.5, the graph's structure is used, from the start again: its strongly
-// connected components are settled one at a time, sources first, so each starts from final
-// labels on every arc that enters it. One vertex is settled by those alone (unless it has a
-// negative self-loop: a negative cycle), a component without negative arcs by Dijkstra's
-// method, and any other by FIFO relaxation again, the only step that may take Bellman-Ford's
-// O(n m).
+// Without a negative arc, Dijkstra's method settles the whole graph, each vertex scanned once.
+// Otherwise the graph's strongly connected components are settled one at a time, sources first,
+// so each starts from final labels on every arc that enters it. One vertex is settled by those
+// alone (unless it has a negative self-loop: a negative cycle), a component without negative
+// arcs by Dijkstra's method, and any other by FIFO relaxation, the only step that may take
+// Bellman-Ford's O(n m).
+//
+// Finding the components costs about a scan of each arc, which is wasted where one large
+// component holds negative arcs. So where more than one arc in 16 is negative, FIFO relaxation
+// alone is tried first: it settles most such graphs in about three scans of each arc, and
+// after 3.5 the run starts again by components. Where negative arcs are rarer, large components
+// without one are likely, and the components come first.
 void BellmanFord(std::int32_t source, std::vector<std::int64_t>& dist) {
   auto start = [&] {  // only source labelled, and no vertex in the tree
     dist.assign(n + 1, UNREACHED);
@@ -366,15 +376,17 @@ void BellmanFord(std::int32_t source, std::vector<std::int64_t>& dist) {
   start();
   tree.assign(n + 1, {0, 0});
   comp.assign(n + 1, -1);
-  if (Relax({&source, 1}, -1, 7 * std::int64_t{m} / 2, dist)) return;
-
-  start();  // again: every label is then final before it is used
+  if (negatives == 0) return Dijkstra({&source, 1}, -1, dist);
+  if (negatives > m / 16) {
+    if (Relax({&source, 1}, -1, 7 * std::int64_t{m} / 2, dist)) return;
+    start();  // again: every label is then final before it is used
+  }
   Components(source);
   for (auto c = static_cast<std::int32_t>(hasNegative.size()) - 1; c >= 0; --c) {
     std::span<const std::int32_t> members(order.data() + compStart[c],
                                           order.data() + compStart[c + 1]);
     if (!hasNegative[c]) {
-      if (members.size() > 1) Dijkstra(c, dist);
+      if (members.size() > 1) Dijkstra(members, c, dist);
     } else if (members.size() == 1) {
       Verdict();  // a negative arc inside a single vertex is a negative self-loop
     } else {

@@ -4,10 +4,11 @@ python3 shortpath_random.py SHORTPATH
 The model runs n rounds over every arc in exact integers from the vertices that vertex 1
 reaches: if an arc can still be relaxed after n - 1 rounds, a negative cycle is reachable.
 
-Small random graphs are settled by FIFO relaxation alone. The structured graphs start with a
-trap for it (a hub lowered once a round for many rounds, each time scanning its many arcs), so
-that it takes more than 3.5 scans of each arc and the program goes on to settle them by
-components. Each adds blocks of every kind a component can be (single vertices, acyclic runs,
+Small random graphs are settled by FIFO relaxation alone, or by Dijkstra's method where no arc
+is negative. The structured graphs start with a trap for FIFO relaxation (a hub lowered once a
+round for many rounds, each time scanning its many arcs), so that where it is tried, it takes
+more than 3.5 scans of each arc and the program goes on to settle them by components; where
+negative arcs are rare, they go to the components at once. Each adds blocks of every kind a component can be (single vertices, acyclic runs,
 components without negative arcs, with negative arcs but no negative cycle, with zero-cost
 cycles, with a negative cycle), joined forward, sometimes backward (merging blocks into larger
 components), and some not reached at all."""
@@ -112,14 +113,16 @@ KINDS = ["acyclic", "nonnegative", "zero cycles", "negative arcs", "negative cyc
 
 
 def structured(rng):
-    # The trap: a backbone 1 -> b1 -> ... -> bL of cost 0, each b_k with an arc to a hub costing
-    # L - k + 1, so that FIFO relaxation lowers the hub once a round, L times, and scans its
-    # arcs each time: about 3L of them, into the blocks.
+    # The trap: a backbone 1 -> b1 -> ... -> bL of arcs costing step, each b_k with an arc to a
+    # hub costing L - k + 1 - k * step, so that FIFO relaxation lowers the hub once a round,
+    # L times, and scans its arcs each time: about 3L of them, into the blocks. With step -1,
+    # negative arcs are common enough for FIFO relaxation to be tried first.
     length = rng.randint(20, 40)
+    step = rng.choice([0, -1])
     backbone = list(range(1, length + 2))
     hub = length + 2
-    arcs = [(x, y, 0) for x, y in zip(backbone, backbone[1:])]
-    arcs += [(b, hub, length - k + 1) for k, b in enumerate(backbone[1:], 1)]
+    arcs = [(x, y, step) for x, y in zip(backbone, backbone[1:])]
+    arcs += [(b, hub, length - k + 1 - k * step) for k, b in enumerate(backbone[1:], 1)]
     n, blocks, reached = hub, [backbone], []
     for _ in range(rng.randint(2, 6)):
         size = rng.choice([1, 2, rng.randint(3, 10)])

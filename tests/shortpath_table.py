@@ -11,20 +11,27 @@ CHUNK = 1 << 16  # the input is read in chunks of this many bytes
 
 
 
-def trapped(entry, arcs):
-    """A graph that FIFO relaxation does not settle in 3.5 scans of each arc, so that the
-    program settles it by components, with arcs (among vertices 33 and up) hanging off it:
-    a backbone 1 -> 2 -> ... -> 31 of cost 0, each vertex k of it with an arc to a hub, 32,
-    costing 32 - k, so that the hub falls 30 times and reaches 1; and the hub with 90 arcs of
-    cost 0 to entry."""
-    trap = [(k, k + 1, 0) for k in range(1, 31)] + [(k, 32, 32 - k) for k in range(2, 32)]
+def trapped(entry, arcs, step=-1):
+    """A graph that FIFO relaxation does not settle in 3.5 scans of each arc, with arcs (among
+    vertices 33 and up) hanging off it: a backbone 1 -> 2 -> ... -> 31 whose arcs cost step,
+    each vertex k of it with an arc to a hub, 32, so that the hub falls 30 times and reaches 1;
+    and the hub with 90 arcs of cost 0 to entry. With step -1, one arc in five is negative, so
+    FIFO relaxation is tried first and gives up; with step 0, negative arcs are rare, and the
+    graph goes to the components at once."""
+    trap = [(k, k + 1, step) for k in range(1, 31)]
+    trap += [(k, 32, 32 - k - (k - 1) * step) for k in range(2, 32)]
     trap += [(32, entry, 0)] * 90
     graph = trap + arcs
     n = max(max(x, y) for x, y, _ in graph)
     return f"{n} {len(graph)}\n" + "".join(f"{x} {y} {c}\n" for x, y, c in graph)
 
 
-TRAPPED = "0 " * 30 + "1 "  # the distances of the backbone and the hub
+def trapped_out(step=-1):
+    """The distances of the backbone and the hub."""
+    return "".join(f"{(k - 1) * step} " for k in range(2, 32)) + "1 "
+
+
+TRAPPED = trapped_out()
 
 
 RESULTS = [
@@ -62,6 +69,10 @@ RESULTS = [
     ok("by_components_a_negative_self_loop", trapped(33, [(33, 34, 5), (34, 34, -1)]), CYCLE),
     ok("by_components_a_negative_cycle_not_reached",
        trapped(35, [(33, 34, -2), (34, 33, 1), (33, 35, 0)]), TRAPPED + "1061109567 1061109567 1 "),
+    ok("few_negative_arcs_go_to_the_components_at_once",
+       trapped(33, [(33, 34, -5), (34, 35, 2), (35, 34, -1)], 0), trapped_out(0) + "1 -4 -2 "),
+    ok("no_negative_arc_is_settled_by_dijkstra_alone",
+       trapped(33, [(33, 34, 2), (34, 35, 3), (35, 33, 1)], 0), trapped_out(0) + "1 3 6 "),
     ok("integer_across_two_chunks", b"2 1 1 2" + b" " * (CHUNK - 3 - 7) + b"-12345\n", "-12345 "),
     ok("leading_zeros_across_chunks", b"2 1 1 2 " + b"0" * (3 * CHUNK) + b"7", "7 "),
     Case("named_pipe_held_open_after_the_last_arc", Stream(b"2 1 1 2 5\n"), b"5 ", timeout=20),
