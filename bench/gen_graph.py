@@ -27,6 +27,9 @@ Families:
   J  as j, the costs between layers negated
   k  as j with vertex potentials applied (most arcs then cost below 0), and the last layer's
      cycle costed to total -1: a barely negative cycle about 1,500 layers from vertex 1
+  l  as b with potentials of 0..300, so that about one arc in 20 is negative: too few for the
+     program to try FIFO relaxation first, and all in one large component, so that finding the
+     components is wasted
 
 The path of d runs from high vertex numbers to low ones, against the order in which a library
 that scans arcs by tail number goes through them.
@@ -37,13 +40,13 @@ import random
 import sys
 
 
-def potentials(rng, n):
-    return [rng.randint(0, 100000) for _ in range(n + 1)]
+def potentials(rng, n, spread):
+    return [rng.randint(0, spread) for _ in range(n + 1)]
 
 
-def shifted(rng, n, m, vertices):
+def shifted(rng, n, m, vertices, spread=100000):
     """m arcs between the given vertices, costs 0..1000 shifted by vertex potentials."""
-    p = potentials(rng, n)
+    p = potentials(rng, n, spread)
     arcs = []
     for _ in range(m):
         x, y = rng.choice(vertices), rng.choice(vertices)
@@ -175,6 +178,10 @@ def family_k(rng, n, m):
     potential = [(x // WIDTH) * 20000 + rng.randint(0, 1000) for x in range(n)]
     arcs = [(x, y, c + potential[x] - potential[y]) for x, y, c in between + inside]
     return numbered(rng, n, m, arcs)
+
+
+def family_l(rng, n, m):
+    return shifted(rng, n, m, range(1, n + 1), 300)
 
 
 def main():

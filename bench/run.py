@@ -135,6 +135,7 @@ FAMILIES = {
     "j": "a layered grid whose shortest paths take many short hops",
     "J": "the grid of j with the costs between layers negated",
     "k": "the grid of j with potentials, and a barely negative cycle 1,500 layers away",
+    "l": "as b, with one arc in 20 negative: the components are found for nothing",
 }
 
 
