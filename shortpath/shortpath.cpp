@@ -52,8 +52,7 @@ struct Link {
   std::int32_t after, before;
 };
 
-std::int32_t n, m;       // vertices 1..n, arcs
-std::int32_t negatives;  // arcs that cost below 0
+std::int32_t n, m;  // vertices 1..n, arcs
 // The arcs, those of each tail together and in input order: the arcs of x are the indices from
 // G[x] up to, not including, G[x + 1] into heads and costs.
 std::vector<std::int32_t> G;
@@ -102,7 +101,6 @@ void ReadGraph() {
     auto tail = static_cast<std::uint16_t>(readVertex("the tail of arc", i));
     auto head = static_cast<std::uint16_t>(readVertex("the head of arc", i));
     input.push_back({tail, head, ReadInt({"the cost of arc", i})});
-    negatives += input.back().cost < 0;
   }
 
   // A stable counting sort by tail: G[x] is where the arcs of x start.
@@ -376,6 +374,7 @@ void BellmanFord(std::int32_t source, std::vector<std::int64_t>& dist) {
   start();
   tree.assign(n + 1, {0, 0});
   comp.assign(n + 1, -1);
+  const auto negatives = std::ranges::count_if(costs, [](std::int32_t cost) { return cost < 0; });
   if (negatives == 0) return Dijkstra({&source, 1}, -1, dist);
   if (negatives > m / 16) {
     if (Relax({&source, 1}, -1, 7 * std::int64_t{m} / 2, dist)) return;
