@@ -5,22 +5,30 @@
 // that no path from vertex 1 reaches; or, when a negative cycle is reachable from vertex 1,
 // "Ciclu negativ!" alone. On bad input nothing is written and the status is 1.
 //
-// The relaxation is FIFO Bellman-Ford that keeps its shortest-path tree and takes it apart as
+// Every method below is label-correcting from the same state: labels D that are each the cost of
+// some path from vertex 1, and the set of active vertices, whose labels have fallen since they
+// were last scanned. A method may stop part way and leave that state to the next, which goes on
+// from it; nothing is ever started again.
+//
+// Where arcs may be negative, the methods keep their shortest-path tree and take it apart as
 // labels fall (Tarjan's subtree disassembly): when y is lowered, the labels below it in the tree
 // are stale, so those vertices leave the tree and are not scanned until lowered again; and if the
-// tail of the lowering arc is among them, the arc closes a negative cycle, and the verdict is given
-// at once. Every label is then the cost of a simple tree path, so the run always ends.
+// tail of the lowering arc is among them, the arc closes a negative cycle, and the verdict is
+// given at once. Every label is then the cost of a simple tree path, so the run always ends.
 //
-// FIFO order can extend long shortest paths by one arc a round. So a graph without negative
-// arcs is settled by Dijkstra's method, and any other by its strongly connected components, in
-// topological order: arcs between components are relaxed once, a component without negative
-// arcs is settled by Dijkstra's method, and FIFO relaxation is left only for components with
-// negative arcs, the one step that may take O(n m). Where negative arcs are common, FIFO
-// relaxation is tried on the whole graph first, for 3.5 scans of each arc (see BellmanFord).
+// Which method runs where (see BellmanFord): a graph without negative arcs is settled by
+// Dijkstra's method. Any other by its strongly connected components in topological order, arcs
+// between them relaxed once, a component without negative arcs by Dijkstra's method, and one with
+// negative arcs by FIFO relaxation, which is fast where shortest paths have few arcs, until it
+// sees labels falling a step a round; then by Goldberg and Radzik's passes, which follow the
+// arcs' own order and so settle an acyclic stretch in one pass. Where negative arcs are common,
+// FIFO relaxation is tried on the whole graph before the components are found. The worst case
+// is Bellman-Ford's, O(n m), and only inside a component with negative arcs.
 #include <algorithm>
 #include <bitset>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -45,9 +53,15 @@ struct InputArc {
 };
 static_assert(DIM <= 1 << 16);
 
-// The shortest-path tree is kept as its preorder, a circular list through vertex 0: a vertex's
-// subtree is the run after it of vertices deeper than it. Vertex 0 and every vertex out of the
-// tree have cnt -1, which ends every such run.
+// A part of the graph settled by one method: a strongly connected component, or before they are
+// found, the whole graph, which is what comp holds for every vertex until then.
+constexpr std::int32_t WHOLE_GRAPH = -1;
+constexpr std::int32_t UNREACHED_BY_SOURCE = -2;  // comp of a vertex that vertex 1 cannot reach
+constexpr std::int32_t OUT_OF_TREE = -2;          // depth of a vertex out of the shortest-path tree
+
+// The shortest-path tree is kept as its preorder, a circular list through vertex 0, the tree's
+// root at depth -1: a vertex's subtree is the run after it of vertices deeper than it, which
+// vertex 0 ends if nothing else does.
 struct Link {
   std::int32_t after, before;
 };
@@ -58,15 +72,18 @@ std::int32_t n, m;  // vertices 1..n, arcs
 std::vector<std::int32_t> G;
 std::vector<std::uint16_t> heads;
 std::vector<std::int32_t> costs;
-std::vector<std::int64_t> D;    // distances from vertex 1, UNREACHED until reached
-std::vector<std::int32_t> cnt;  // arcs on the tree path that gave a vertex its distance, or -1
-std::vector<Link> tree;         // each vertex's neighbours in the tree's preorder
+std::vector<std::int64_t> D;  // distances from vertex 1, UNREACHED until reached
+// Whether a vertex's label has fallen since it was last scanned, so that its arcs may lower
+// others: what a method starts from, and what it leaves to the next when it gives up.
+std::bitset<DIM> active;
+std::vector<std::int32_t> depth;  // arcs on the tree path to each vertex, or OUT_OF_TREE
+std::vector<Link> tree;           // each vertex's neighbours in the tree's preorder
 
 // The strongly connected components of the vertices that vertex 1 reaches, numbered sinks first.
-std::vector<std::int32_t> comp;   // each vertex's component, or -1 if vertex 1 does not reach it
-std::vector<std::int32_t> order;  // the vertices of component c are order[compStart[c]] up to,
+std::vector<std::int32_t> comp;       // each vertex's component, WHOLE_GRAPH before they are found
+std::vector<std::int32_t> order;      // the vertices of component c are order[compStart[c]] up to,
 std::vector<std::int32_t> compStart;  // not including, order[compStart[c + 1]]
-std::vector<bool> hasNegative;        // whether an arc inside each component costs below 0
+std::vector<std::int32_t> lowest;     // the cost of each component's cheapest inner arc, or 0
 std::vector<bool> leaves;             // whether an arc leaves each vertex's component
 
 // ---- reading ----
@@ -121,24 +138,42 @@ void ReadGraph() {
 
 void Verdict();  // writes "Ciclu negativ!" and ends the run; see the writing part below
 
+// The route a run takes, written to standard error by the test build only, so that the tests
+// can see which methods a graph went through: a method and the part it runs on (the whole graph,
+// or a component of so many vertices), or an event.
+#ifdef SHORTPATH_ROUTE
+void Route(const char* method, std::int32_t c, std::size_t vertices) {
+  if (c == WHOLE_GRAPH)
+    std::fprintf(stderr, "%s: whole graph\n", method);
+  else
+    std::fprintf(stderr, "%s: component of %zu\n", method, vertices);
+}
+void Route(const char* event) {
+  std::fprintf(stderr, "%s\n", event);
+}
+#else
+void Route(const char*, std::int32_t, std::size_t) {}
+void Route(const char*) {}
+#endif
+
 // Finds the strongly connected components of the vertices that source reaches (Tarjan's
 // method, with an explicit stack). They come out sinks first, so the last is source's, and every
 // arc between two of them runs from a later one to an earlier one. Also notes, for each
-// component, whether an arc inside it is negative, and for each vertex whether an arc leaves
-// its component.
+// component, the cost of its cheapest inner arc, and for each vertex whether an arc leaves its
+// component.
 void Components(std::int32_t source) {
   constexpr std::int32_t FINISHED = INT32_MAX;  // low of a vertex whose component is complete
   // low[v]: 0 before v is entered; then the least entry number v's search has reached; then
   // FINISHED. It is the one array looked up per arc, so it is all that is kept per vertex.
   std::vector<std::int32_t> low(n + 1, 0);
-  std::vector<bool> negative(n + 1, false);  // an arc from the vertex inside its component is < 0
+  std::vector<std::int32_t> cheapest(n + 1, 0);  // the cost of v's cheapest inner arc, or 0
   struct Frame {
     std::int32_t v, number, next;  // the vertex, its entry number, and the next arc to look at
   };
   std::vector<Frame> path;
   std::vector<std::int32_t> open;  // entered, and not yet in a complete component
   std::int32_t numbered = 0;
-  comp.assign(n + 1, -1);
+  comp.assign(n + 1, UNREACHED_BY_SOURCE);
   leaves.assign(n + 1, false);
   auto enter = [&](std::int32_t v) {
     path.push_back({v, ++numbered, G[v]});
@@ -150,18 +185,17 @@ void Components(std::int32_t source) {
     auto& [v, number, next] = path.back();
     // An arc into a complete component leaves v's; any other stays inside it, since its head
     // still reaches v through the open path.
-    std::int32_t i = next, last = G[v + 1], least = low[v];
-    bool below = false;
+    std::int32_t i = next, last = G[v + 1], least = low[v], cheap = cheapest[v];
     for (std::int32_t w; i != last && low[w = heads[i]] != 0; ++i) {
       if (low[w] == FINISHED) {
         leaves[v] = true;
       } else {
         least = std::min(least, low[w]);
-        below = below || costs[i] < 0;
+        cheap = std::min(cheap, costs[i]);
       }
     }
     low[v] = least;
-    if (below) negative[v] = true;
+    cheapest[v] = cheap;
     if (i != last) {  // heads[i] is new: enter it, and come back to arc i when it is done
       next = i;
       enter(heads[i]);
@@ -173,40 +207,42 @@ void Components(std::int32_t source) {
     if (first) {
       auto c = static_cast<std::int32_t>(compStart.size());
       compStart.push_back(static_cast<std::int32_t>(order.size()));
-      bool anyNegative = false;
-      std::int32_t u;
+      std::int32_t u, inner = 0;
       do {
         u = open.back();
         open.pop_back();
         low[u] = FINISHED;
         comp[u] = c;
         order.push_back(u);
-        anyNegative = anyNegative || negative[u];
+        inner = std::min(inner, cheapest[u]);
       } while (u != done);
-      hasNegative.push_back(anyNegative);
+      lowest.push_back(inner);
     }
   }
   compStart.push_back(static_cast<std::int32_t>(order.size()));
 }
 
-// Lowers dist[y] through the arcs that leave component c's vertices, once their distances are
-// final: arcs between components are relaxed once each.
-void Leave(std::int32_t c, std::vector<std::int64_t>& dist) {
+// Lowers the heads of the arcs that leave component c, once its labels are final, and makes
+// them active: arcs between components are relaxed once each.
+void Leave(std::int32_t c) {
   for (std::int32_t k = compStart[c]; k != compStart[c + 1]; ++k) {
     std::int32_t x = order[k];
     if (!leaves[x]) continue;
     for (std::int32_t i = G[x]; i != G[x + 1]; ++i) {
       std::int32_t y = heads[i];
-      if (comp[y] != c) dist[y] = std::min(dist[y], dist[x] + costs[i]);
+      if (comp[y] != c && D[x] + costs[i] < D[y]) {
+        D[y] = D[x] + costs[i];
+        active[y] = true;
+      }
     }
   }
 }
 
-// ---- a component without negative arcs: Dijkstra's method, each vertex scanned once ----
+// ---- a part without negative arcs: Dijkstra's method, each vertex scanned once ----
 
-// The labelled, unscanned vertices of the component, a 4-ary heap on their labels: shallower
+// The labelled, unscanned vertices of the part, a 4-ary heap on their labels: shallower
 // than a binary one, with a node's children side by side. Each entry keeps its vertex's label,
-// so that sifting compares entries in place, not through dist.
+// so that sifting compares entries in place, not through D.
 struct HeapEntry {
   std::int64_t label;
   std::int32_t v;
@@ -239,8 +275,8 @@ void siftDown(std::int32_t i) {
 }
 
 // Gives y the label d, below its own: into the heap, or up it.
-void lower(std::int32_t y, std::int64_t d, std::vector<std::int64_t>& dist) {
-  dist[y] = d;
+void lower(std::int32_t y, std::int64_t d) {
+  D[y] = d;
   if (slot[y] < 0) {
     slot[y] = static_cast<std::int32_t>(heap.size());
     heap.push_back({d, y});
@@ -250,15 +286,16 @@ void lower(std::int32_t y, std::int64_t d, std::vector<std::int64_t>& dist) {
   siftUp(slot[y]);
 }
 
-// Settles component c (c -1, with comp all -1: the whole graph) from the labelled vertices
-// among roots: with no arc below 0 in it, the least label in the heap is final, so each vertex
-// is scanned once.
-void Dijkstra(std::span<const std::int32_t> roots, std::int32_t c,
-              std::vector<std::int64_t>& dist) {
+// Settles part c, which has no arc below 0, from its active vertices among members: the heap
+// takes them over, and its least label is final, so each vertex is scanned once.
+void Dijkstra(std::int32_t c, std::span<const std::int32_t> members) {
   slot.resize(n + 1, -1);
   heap.clear();
-  for (std::int32_t v : roots)
-    if (dist[v] != UNREACHED) lower(v, dist[v], dist);
+  for (std::int32_t v : members)
+    if (active[v]) {
+      active[v] = false;
+      lower(v, D[v]);
+    }
   while (!heap.empty()) {
     const auto [dx, x] = heap[0];
     slot[x] = -1;
@@ -268,12 +305,12 @@ void Dijkstra(std::span<const std::int32_t> roots, std::int32_t c,
     const std::int32_t last = G[x + 1];
     for (std::int32_t i = G[x]; i != last; ++i) {
       const std::int32_t y = heads[i];
-      if (dist[y] > dx + costs[i] && comp[y] == c) lower(y, dx + costs[i], dist);
+      if (D[y] > dx + costs[i] && comp[y] == c) lower(y, dx + costs[i]);
     }
   }
 }
 
-// ---- a component with negative arcs: FIFO relaxation with subtree disassembly ----
+// ---- a part with negative arcs: scans that keep the shortest-path tree ----
 
 void linkAfter(std::int32_t x, std::int32_t y) {
   std::int32_t next = tree[x].after;
@@ -284,120 +321,234 @@ void linkAfter(std::int32_t x, std::int32_t y) {
 
 // Takes y's subtree out of the tree, and y with it; gives the verdict if x is in that subtree.
 void Disassemble(std::int32_t y, std::int32_t x) {
-  std::int32_t depth = cnt[y], z = tree[y].after;
-  for (; cnt[z] > depth; z = tree[z].after) {
+  std::int32_t top = depth[y], z = tree[y].after;
+  for (; depth[z] > top; z = tree[z].after) {
     if (z == x) Verdict();
-    cnt[z] = -1;
+    depth[z] = OUT_OF_TREE;
   }
   std::int32_t prev = tree[y].before;
   tree[prev].after = z;
   tree[z].before = prev;
 }
 
-// Relaxes the arcs into component c (c -1, before components are found: every arc) until no
-// label falls, from the labelled vertices among roots, which start the tree at depth 0; or
-// until it has scanned budget arcs, and then returns false. Gives the verdict, and does not
-// return, when an arc closes a negative cycle. A vertex is scanned only while in the tree: out
-// of it, its label is stale and it will be lowered again.
-bool Relax(std::span<const std::int32_t> roots, std::int32_t c, std::int64_t budget,
-           std::vector<std::int64_t>& dist) {
-  std::bitset<DIM> inQueue;
-  std::vector<std::int32_t> Q(c < 0 ? n + 1 : roots.size() + 1);  // a ring: inQueue keeps
-  std::size_t front = 0, back = 0, size = 0;                      // each vertex in it once
+// Starts a new tree whose roots are the active vertices among members, and puts them in work.
+// The tree of a part before it is forgotten: only the labels and the active set go on.
+void Plant(std::span<const std::int32_t> members, std::vector<std::int32_t>& work) {
+  tree[0] = {0, 0};
+  work.clear();
+  for (std::int32_t v : members)
+    if (active[v]) {
+      depth[v] = 0;
+      linkAfter(0, v);
+      work.push_back(v);
+    }
+}
+
+// Scans x, which is in the tree: every head in part c that an arc from x lowers moves under x,
+// and woken(y) is called for each y that was not active. Gives the verdict, and does not
+// return, when an arc closes a negative cycle. D[x] stays put during the scan: only a self-loop
+// could lower it, and that is the verdict.
+template <class Woken>
+void Scan(std::int32_t x, std::int32_t c, Woken woken) {
+  const std::int64_t dx = D[x];
+  const std::int32_t last = G[x + 1];
+  for (std::int32_t i = G[x]; i != last; ++i) {
+    const std::int32_t y = heads[i];
+    if (D[y] <= dx + costs[i] || comp[y] != c) continue;
+    if (y == x) Verdict();
+    if (depth[y] != OUT_OF_TREE) Disassemble(y, x);
+    D[y] = dx + costs[i];
+    depth[y] = depth[x] + 1;
+    linkAfter(x, y);
+    if (!active[y]) {
+      active[y] = true;
+      woken(y);
+    }
+  }
+}
+
+// FIFO relaxation gives up on a part after 3.5 scans of each of its arcs, or, once it has
+// scanned half of them, at a round larger than the one before it and than 1/GROWTH_FLOOR of the
+// part's vertices: rounds shrink steadily once labels settle, but keep growing again where
+// labels fall a step a round along long paths. On random graphs it finishes in about 3 scans.
+constexpr std::size_t GROWTH_FLOOR = 32;
+
+// FIFO relaxation of part c (size vertices, arcs arcs) from the active vertices in work, a
+// round at a time (a round: the vertices queued while the one before was scanned). Returns true
+// when no vertex is active, or false when it gives up, with work holding what it had queued.
+bool Fifo(std::int32_t c, std::size_t size, std::int64_t arcs, std::vector<std::int32_t>& work) {
+  Route("fifo", c, size);
+  std::vector<std::int32_t> Q(size + 1);  // a ring: active keeps each vertex in it once
+  std::size_t front = 0, back = 0, queued = 0;
   auto push = [&](std::int32_t v) {
     Q[back] = v;
     back = back + 1 == Q.size() ? 0 : back + 1;
-    ++size;
-    inQueue[v] = true;
+    ++queued;
   };
-  auto pop = [&] {
-    std::int32_t v = Q[front];
-    front = front + 1 == Q.size() ? 0 : front + 1;
-    --size;
-    inQueue[v] = false;
-    return v;
-  };
-
-  tree[0] = {0, 0};
-  for (std::int32_t v : roots)
-    if (dist[v] != UNREACHED) {
-      cnt[v] = 0;
-      linkAfter(0, v);
-      push(v);
+  for (std::int32_t v : work)
+    if (active[v]) push(v);
+  const std::int64_t atMost = arcs * 7 / 2, growthAfter = arcs / 2;
+  std::int64_t scanned = 0;
+  std::size_t roundLeft = queued, round = queued;  // what is left of this round, and its size
+  while (queued > 0) {
+    if (roundLeft-- == 0) {
+      if (scanned > growthAfter && queued > round && queued > size / GROWTH_FLOOR) break;
+      roundLeft = queued - 1;
+      round = queued;
     }
-  while (size > 0) {
-    std::int32_t x = pop();
+    std::int32_t x = Q[front];
+    if (depth[x] != OUT_OF_TREE && (scanned += G[x + 1] - G[x]) > atMost) break;
+    front = front + 1 == Q.size() ? 0 : front + 1;
+    --queued;
+    active[x] = false;
     // the next vertex's arcs are far off in memory: start fetching them while x is scanned
-    if (size > 0) {
+    if (queued > 0) {
       __builtin_prefetch(heads.data() + G[Q[front]]);
       __builtin_prefetch(costs.data() + G[Q[front]]);
     }
-    if (cnt[x] < 0) continue;
-    // dist[x] stays put during the scan: only a self-loop could lower it, and that is the verdict
-    const std::int64_t dx = dist[x];
-    const std::int32_t last = G[x + 1];
-    if ((budget -= last - G[x]) < 0) return false;
-    for (std::int32_t i = G[x]; i != last; ++i) {
-      const std::int32_t y = heads[i], cost = costs[i];
-      if (dist[y] <= dx + cost || comp[y] != c) continue;
-      if (y == x) Verdict();
-      if (cnt[y] >= 0) Disassemble(y, x);
-      dist[y] = dx + cost;
-      cnt[y] = cnt[x] + 1;
-      linkAfter(x, y);
-      if (!inQueue[y]) push(y);
-    }
+    if (depth[x] != OUT_OF_TREE) Scan(x, c, push);
   }
-  return true;
+  work.clear();
+  for (; queued > 0; --queued, front = front + 1 == Q.size() ? 0 : front + 1)
+    work.push_back(Q[front]);
+  if (!work.empty()) Route("fifo gave up");
+  return work.empty();
 }
 
-// Fills dist with the distances from source, or gives the verdict and does not return.
+// ---- a part with negative arcs: Goldberg and Radzik's passes ----
+
+std::vector<std::int32_t> seen;  // the pass that last reached each vertex
+std::int32_t pass = 0;           // the number of passes so far
+
+// An arc that costs at most width; or with width OF_LABELS, one whose head its tail's label
+// would not raise. Arcs of the first kind are what follows the graph's own order while labels
+// still say little; of the second, what a fall runs along.
+constexpr std::int64_t OF_LABELS = -1;
+
+bool admissible(std::int64_t dv, std::int32_t i, std::int64_t width) {
+  if (width != OF_LABELS) return costs[i] <= width;
+  return dv != UNREACHED ? dv + costs[i] <= D[heads[i]] : D[heads[i]] == UNREACHED;
+}
+
+// The vertices of part c that admissible arcs reach from work's active vertices in the tree,
+// depth first, in the order their searches finish: reversed, a topological order of those arcs
+// but for the ones that close a cycle. Active roots out of the tree are dropped from the active
+// set: their labels are stale, and they will be lowered again.
+std::vector<std::int32_t> Finished(std::int32_t c, const std::vector<std::int32_t>& work,
+                                   std::int64_t width) {
+  struct Frame {
+    std::int32_t v, next;  // the vertex and the next arc to look at
+  };
+  std::vector<Frame> stack;
+  std::vector<std::int32_t> finished;
+  ++pass;
+  for (std::int32_t root : work) {
+    if (depth[root] == OUT_OF_TREE) active[root] = false;
+    if (!active[root] || seen[root] == pass) continue;
+    seen[root] = pass;
+    stack.push_back({root, G[root]});
+    while (!stack.empty()) {
+      auto& [v, next] = stack.back();
+      const std::int32_t last = G[v + 1];
+      std::int32_t i = next;
+      while (i != last &&
+             (seen[heads[i]] == pass || comp[heads[i]] != c || !admissible(D[v], i, width)))
+        ++i;
+      if (i == last) {
+        finished.push_back(v);
+        stack.pop_back();
+      } else {
+        next = i + 1;
+        seen[heads[i]] = pass;
+        stack.push_back({heads[i], G[heads[i]]});
+      }
+    }
+  }
+  return finished;
+}
+
+// Settles part c from the active vertices in work by Goldberg and Radzik's passes: each takes
+// what admissible arcs reach from them in topological order and scans the active ones, so a
+// fall runs along a whole path of such arcs in one pass. The first pass admits arcs by cost, up
+// to width; the later ones by label. Like Bellman-Ford's method, it takes O(n m) at worst.
+void GoldbergRadzik(std::int32_t c, std::size_t size, std::int64_t width,
+                    std::vector<std::int32_t>& work) {
+  Route("goldberg-radzik", c, size);
+  seen.resize(n + 1, 0);
+  for (std::vector<std::int32_t> order; !(order = Finished(c, work, width)).empty();
+       width = OF_LABELS) {
+    work.clear();
+    for (auto k = order.size(); k-- > 0;) {
+      std::int32_t x = order[k];
+      if (!active[x]) continue;
+      active[x] = false;
+      if (depth[x] != OUT_OF_TREE) Scan(x, c, [&](std::int32_t y) { work.push_back(y); });
+    }
+  }
+}
+
+// Fills D with the distances from source, or gives the verdict and does not return.
 //
-// Without a negative arc, Dijkstra's method settles the whole graph, each vertex scanned once.
-// Otherwise the graph's strongly connected components are settled one at a time, sources first,
-// so each starts from final labels on every arc that enters it. One vertex is settled by those
-// alone (unless it has a negative self-loop: a negative cycle), a component without negative
-// arcs by Dijkstra's method, and any other by FIFO relaxation, the only step that may take
-// Bellman-Ford's O(n m).
+// Without a negative arc, Dijkstra's method settles the whole graph. Otherwise the graph's
+// strongly connected components are settled one at a time, sources first, each from final
+// labels on every arc that enters it. A single vertex is settled by those alone (unless it has a
+// negative self-loop: a negative cycle), a component without negative arcs by Dijkstra's method,
+// and any other by FIFO relaxation, and where that gives up, by Goldberg and Radzik's passes.
 //
 // Finding the components costs about a scan of each arc, which is wasted where one large
 // component holds negative arcs. So where more than one arc in 16 is negative, FIFO relaxation
-// alone is tried first: it settles most such graphs in about three scans of each arc, and
-// after 3.5 the run starts again by components. Where negative arcs are rarer, large components
-// without one are likely, and the components come first.
-void BellmanFord(std::int32_t source, std::vector<std::int64_t>& dist) {
-  auto start = [&] {  // only source labelled, and no vertex in the tree
-    dist.assign(n + 1, UNREACHED);
-    dist[source] = 0;
-    cnt.assign(n + 1, -1);
-  };
-  start();
+// is tried on the whole graph first: it settles most such graphs in about three scans of each
+// arc. Where negative arcs are rarer, large components without one are likely.
+void BellmanFord(std::int32_t source) {
+  D.assign(n + 1, UNREACHED);
+  D[source] = 0;
+  active[source] = true;
+  depth.assign(n + 1, OUT_OF_TREE);
+  depth[0] = -1;
   tree.assign(n + 1, {0, 0});
-  comp.assign(n + 1, -1);
+  comp.assign(n + 1, WHOLE_GRAPH);
+  const std::span<const std::int32_t> start(&source, 1);
+  std::vector<std::int32_t> work;  // the active vertices that the next method starts from
   const auto negatives = std::ranges::count_if(costs, [](std::int32_t cost) { return cost < 0; });
-  if (negatives == 0) return Dijkstra({&source, 1}, -1, dist);
+  const auto vertices = static_cast<std::size_t>(n);
+  if (negatives == 0) {
+    Route("dijkstra", WHOLE_GRAPH, vertices);
+    return Dijkstra(WHOLE_GRAPH, start);
+  }
   if (negatives > m / 16) {
-    if (Relax({&source, 1}, -1, 7 * std::int64_t{m} / 2, dist)) return;
-    start();  // again: every label is then final before it is used
+    Plant(start, work);
+    if (Fifo(WHOLE_GRAPH, vertices, m, work)) return;
   }
   Components(source);
-  for (auto c = static_cast<std::int32_t>(hasNegative.size()) - 1; c >= 0; --c) {
+  Route("components");
+  std::fill(depth.begin() + 1, depth.end(), OUT_OF_TREE);
+  for (auto c = static_cast<std::int32_t>(lowest.size()) - 1; c >= 0; --c) {
     std::span<const std::int32_t> members(order.data() + compStart[c],
                                           order.data() + compStart[c + 1]);
-    if (!hasNegative[c]) {
-      if (members.size() > 1) Dijkstra(members, c, dist);
-    } else if (members.size() == 1) {
-      Verdict();  // a negative arc inside a single vertex is a negative self-loop
+    if (members.size() == 1) {
+      if (lowest[c] < 0) {  // a negative arc inside a single vertex is a self-loop
+        Route("negative self-loop");
+        Verdict();
+      }
+      active[members[0]] = false;
+    } else if (lowest[c] == 0) {
+      Route("dijkstra", c, members.size());
+      Dijkstra(c, members);
     } else {
-      Relax(members, c, INT64_MAX, dist);
+      std::int64_t arcs = 0;
+      for (std::int32_t v : members) arcs += G[v + 1] - G[v];
+      Plant(members, work);
+      if (!Fifo(c, members.size(), arcs, work))
+        GoldbergRadzik(c, members.size(), -std::int64_t{lowest[c]}, work);
     }
-    Leave(c, dist);
+    Leave(c);
   }
 }
 
 // ---- writing ----
 
 void Verdict() {
+  Route("negative cycle");
   WriteOutput("Ciclu negativ!");
   std::exit(EXIT_SUCCESS);
 }
@@ -420,7 +571,7 @@ int main() {
   OpenFiles("shortpath", "bellmanford.in", "bellmanford.out");
   try {
     ReadGraph();
-    BellmanFord(1, D);
+    BellmanFord(1);
     WriteDistances();
   } catch (const std::bad_alloc&) {
     Fail("not enough memory for the graph in bellmanford.in");

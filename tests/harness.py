@@ -11,7 +11,7 @@ import sys
 import tempfile
 import threading
 from concurrent.futures import ThreadPoolExecutor
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 FULL = "/dev/full"  # a device on which every write fails with "No space left on device"
 DIRECTORY = b"<a directory>"  # as an input: the input file is a directory, which cannot be read
@@ -49,6 +49,11 @@ class Program:
     path: str
     infile: str | None = None  # None: the input comes on standard input
     outfile: str | None = None  # None: the output goes to standard output
+    route_path: str | None = None  # a test build that reports on standard error the route it takes
+
+    def routed(self):
+        """The test build, reading and writing where this program does."""
+        return Program(self.route_path, self.infile, self.outfile)
 
 
 @dataclass
@@ -58,11 +63,14 @@ class Case:
                                   # or DIRECTORY or ZERO
     out: bytes
     status: int = 0
-    err: str = ""  # the exact standard error, without its line end; "" means it must be empty
+    err: str | None = ""  # the exact standard error, without its line end; "" means it must be
+                          # empty, None that it is not compared
     output_to: str | None = None  # a path the output is sent to instead, such as FULL
     memory_mib: int | None = None  # the most memory the program may use (peak resident size)
     file_limit: int | None = None  # the largest file the program may write, in bytes
     timeout: float = 120
+    route: str | None = None  # the route that the program's test build must report, line by line,
+                              # for the same output
 
 
 UNPRINTABLE = b"\x01" * 25  # shown as its first 24 bytes, each escaped, and "..."
@@ -228,7 +236,7 @@ def mismatches(case, result):
     if result.status != case.status:
         found.append(f"status: expected {case.status}, got {result.status}")
     expected_err = case.err + "\n" if case.err else ""
-    if result.err != expected_err:
+    if case.err is not None and result.err != expected_err:
         found.append(f"stderr: expected {expected_err!r}\n            got      {result.err!r}")
     if case.memory_mib is not None and result.peak_kib > case.memory_mib << 10:
         found.append(f"memory: expected at most {case.memory_mib} MiB, used {result.peak_kib >> 10} MiB")
@@ -250,13 +258,23 @@ def report(results):
     sys.exit(1 if failed else 0)
 
 
-def check_all(program, cases):
-    """Runs every case, several at a time, and reports them in order."""
+def run_all(program, cases):
+    """Runs every case, several at a time; returns their results in order."""
     names = [case.name for case in cases]
     assert len(names) == len(set(names)), "case names must be unique"
     with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
-        results = pool.map(lambda case: (case.name, mismatches(case, run(program, case))), cases)
-        report(list(results))
+        return list(pool.map(lambda case: run(program, case), cases))
+
+
+def check_all(program, cases):
+    """Runs every case, and again through the test build each that names a route, and reports
+    them in order."""
+    results = [(case.name, mismatches(case, result))
+               for case, result in zip(cases, run_all(program, cases))]
+    routed = [case for case in cases if case.route is not None]
+    for case, result in zip(routed, run_all(program.routed(), routed)):
+        results.append((f"{case.name} (route)", mismatches(replace(case, err=case.route), result)))
+    report(results)
 
 
 def file_rows(program, infile, outfile, first, valid, large):

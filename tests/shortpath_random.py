@@ -1,5 +1,5 @@
 """shortpath against plain Bellman-Ford on seeded random small graphs:
-python3 shortpath_random.py SHORTPATH
+python3 shortpath_random.py SHORTPATH SHORTPATH_ROUTE
 
 The model runs n rounds over every arc in exact integers from the vertices that vertex 1
 reaches: if an arc can still be relaxed after n - 1 rounds, a negative cycle is reachable.
@@ -11,12 +11,23 @@ more than 3.5 scans of each arc and the program goes on to settle them by compon
 negative arcs are rare, they go to the components at once. Each adds blocks of every kind a component can be (single vertices, acyclic runs,
 components without negative arcs, with negative arcs but no negative cycle, with zero-cost
 cycles, with a negative cycle), joined forward, sometimes backward (merging blocks into larger
-components), and some not reached at all."""
+components), and some not reached at all. The graphs with back arcs are acyclic graphs (costs
+negative, mixed or mostly positive, numbers shuffled) made one component by arcs back from later
+vertices to earlier ones that cost what keeps the distances (plus a slack of 0 for zero-cost
+cycles, or more), and sometimes one back arc a unit cheaper along a long tree path: a barely
+negative cycle. FIFO relaxation gives up on most of them, so Goldberg and Radzik's passes settle
+them.
+
+Every graph is run again through SHORTPATH_ROUTE, the build that reports the methods it runs,
+and the test fails if some method, or some way to the verdict, was never taken."""
 
 import random
+import re
 import sys
+from collections import Counter
+from dataclasses import replace
 
-from harness import Case, Program, check_all
+from harness import Case, Program, mismatches, report, run_all
 
 INF = 1061109567
 LOW, HIGH = -2**31, 2**31 - 1
@@ -145,18 +156,78 @@ def structured(rng):
     return n, arcs
 
 
+def back_arcs(rng):
+    """An acyclic graph on positions 0..k-1 (a path through them all and forward arcs), with
+    arcs back from later positions u to earlier ones v costing d(v) - d(u) + slack, d the
+    acyclic graph's distances: one component with the same distances. With a cycle, one back
+    arc costs a unit less, over a tree path of at least half the positions."""
+    k = rng.randint(3, 40)
+    low, high = rng.choice([(-10**4, 0), (-5000, 5000), (-100, 10**4), (-3, 3)])
+    slack = rng.choice([lambda: 0, lambda: rng.randint(0, 5), lambda: rng.randint(0, 10**4)])
+    arcs = [(p, p + 1, rng.randint(low, high)) for p in range(k - 1)]
+    arcs += [tuple(sorted(rng.sample(range(k), 2))) + (rng.randint(low, high),)
+             for _ in range(rng.randint(0, 3 * k))]
+    d, parent, depth = [0] + [None] * (k - 1), [None] * k, [0] * k
+    for x, y, c in sorted(arcs):  # by tail: positions are a topological order
+        if d[y] is None or d[x] + c < d[y]:
+            d[y], parent[y], depth[y] = d[x] + c, x, depth[x] + 1
+    back = []
+    if rng.random() < 0.3:
+        u = max(range(k), key=depth.__getitem__)
+        v = u
+        while parent[v] is not None and depth[u] - depth[v] < k // 2:
+            v = parent[v]
+        if v != u:
+            back.append((u, v, d[v] - d[u] - 1))
+    for _ in range(rng.randint(1, 4)):
+        v, u = sorted(rng.sample(range(k), 2))
+        back.append((u, v, d[v] - d[u] + slack()))
+    number = [1] + rng.sample(range(2, k + 1), k - 1)
+    arcs = [(number[x], number[y], c) for x, y, c in arcs + back]
+    rng.shuffle(arcs)
+    return k, arcs
+
+
+def steps(route):
+    """The steps of a route, sizes left out, each verdict named by the step that found it."""
+    lines = [re.sub(r" of \d+$", "", line) for line in route.splitlines()]
+    return {f"negative cycle in {before}" if line == "negative cycle" else line
+            for before, line in zip([""] + lines, lines)}
+
+
+STEPS = ["dijkstra: whole graph", "fifo: whole graph", "fifo gave up", "components",
+         "dijkstra: component", "fifo: component", "goldberg-radzik: component",
+         "negative self-loop", "negative cycle in fifo: whole graph",
+         "negative cycle in fifo: component", "negative cycle in goldberg-radzik: component"]
+
+
 def main():
     rng = random.Random(20261221)
     cases = []
-    for i in range(620):
-        n, arcs = graph(rng) if i < 400 or i >= 600 else structured(rng)
-        wide = i >= 600  # the last few span many chunks of input each
+    for i in range(820):
+        if i < 400 or 600 <= i < 620:
+            n, arcs = graph(rng)
+        elif i < 600:
+            n, arcs = structured(rng)
+        else:
+            n, arcs = back_arcs(rng)
+        wide = 600 <= i < 620  # these span many chunks of input each
         data = text(rng, n, arcs, wide)
         name = f"{i}: {len(data)} bytes" if wide else f"{i}: {data!r}"
-        cases.append(Case(name, data, expected(n, arcs)))
+        cases.append(Case(name, data, expected(n, arcs), timeout=20))  # each runs in milliseconds
     verdicts = sum(case.out == b"Ciclu negativ!" for case in cases)
     print(f"{verdicts} of {len(cases)} graphs have a negative cycle that vertex 1 reaches")
-    check_all(Program(sys.argv[1], "bellmanford.in", "bellmanford.out"), cases)
+    program = Program(sys.argv[1], "bellmanford.in", "bellmanford.out", sys.argv[2])
+    results = [(case.name, mismatches(case, result))
+               for case, result in zip(cases, run_all(program, cases))]
+    routed = [replace(case, name=case.name + " (route)", err=None) for case in cases]
+    runs = run_all(program.routed(), routed)
+    results += [(case.name, mismatches(case, result)) for case, result in zip(routed, runs)]
+    taken = Counter(step for result in runs for step in steps(result.err))
+    for step in STEPS:
+        print(f"{taken[step]:4} graphs took {step}")
+    results.append(("every step taken", [f"no graph took {step}" for step in STEPS if not taken[step]]))
+    report(results)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,11 @@
-"""End-to-end tables of shortpath: python3 shortpath_table.py SHORTPATH"""
+"""End-to-end tables of shortpath: python3 shortpath_table.py SHORTPATH SHORTPATH_ROUTE
+
+SHORTPATH_ROUTE is the test build that reports on standard error the methods it runs; the rows
+that name a route run it too."""
 
 import sys
 
-from harness import (FULL, SHOWN_UNPRINTABLE, UNPRINTABLE, Case, Program, Stream, bad, check_all,
+from harness import (FULL, SHOWN_UNPRINTABLE, UNPRINTABLE, Case, Program, Stream, as_bytes, bad, check_all,
                      file_rows, ok)
 
 AT = "shortpath: bellmanford.in:"
@@ -34,6 +37,42 @@ def trapped_out(step=-1):
 TRAPPED = trapped_out()
 
 
+def hub_loop(step=-1, close=100, last=None):
+    """One component that FIFO relaxation gives up on: a backbone 1 -> 2 -> ... -> 7 of arcs
+    costing step, each vertex k of it with an arc to a hub, 8, that lowers it once a round; the
+    hub with arcs of cost 0 to 9..12, and those with arcs back to vertex 2 costing close (the
+    last of them costing last, if given). The cycles through the hub cost close + 2 with step -1,
+    close + 1 with step 0."""
+    arcs = [(k, k + 1, step) for k in range(1, 7)]
+    arcs += [(k, 8, 8 - k - (k - 1) * step) for k in range(2, 8)]
+    arcs += [(8, t, 0) for t in range(9, 13)] + [(t, 2, close) for t in range(9, 13)]
+    if last is not None:
+        arcs[-1] = (12, 2, last)
+    return f"12 {len(arcs)}\n" + "".join(f"{x} {y} {c}\n" for x, y, c in arcs)
+
+
+HUB_LOOP = "-1 -2 -3 -4 -5 -6 1 1 1 1 1 "
+
+# A ring 2 -> 3 -> ... -> 13 -> 2 entered from vertex 1, with a chord 7 -> 13 and a zero-cost
+# cycle 5 -> 6 -> 5 whose arc back is the one negative arc (and 14 a vertex on its own). FIFO
+# relaxation gives up on the ring; the first of Goldberg and Radzik's passes admits arcs costing
+# up to 1226 only, which leaves labels that fell after their scan to a second pass.
+RING = ("14 16  1 2 4680  2 3 8649  3 4 17583  4 5 7478  5 6 1226  6 7 7240  7 8 6470  8 9 470  "
+        "9 10 4030  10 11 5198  11 12 2289  12 13 4078  13 2 6050  6 5 -1226  7 13 1033  14 14 0")
+
+
+def routed(name, data, out, *route):
+    """A row whose route is part of what it shows: the test build must report these steps, in
+    order, and write the same output."""
+    return Case(name, as_bytes(data), as_bytes(out), route="\n".join(route))
+
+
+WHOLE_FIFO = "fifo: whole graph"
+GAVE_UP = "fifo gave up"
+COMPONENTS = "components"
+CYCLE_FOUND = "negative cycle"
+
+
 RESULTS = [
     ok("one_vertex_writes_nothing", "1 0", ""),
     ok("unreachable_vertex_is_written_as_inf", "3 1  1 2 5", "5 1061109567 "),
@@ -57,22 +96,54 @@ RESULTS = [
     ok("byte_order_mark_and_crlf_line_ends", b"\xef\xbb\xbf2 1\r\n1 2 5\r\n", "5 "),
     ok("text_after_the_last_arc_is_not_read", "2 1 1 2 5 junk", "5 "),
     ok("largest_vertex_count", "50009 1 1 50009 -7", "1061109567 " * 50007 + "-7 "),
-    ok("by_components_an_acyclic_part_vertex_by_vertex",
-       trapped(33, [(33, 34, -5), (33, 35, 2), (34, 35, -4)]), TRAPPED + "1 -4 -8 "),
-    ok("by_components_no_negative_arc_inside_by_dijkstra",
-       trapped(33, [(33, 34, 2), (34, 35, 3), (35, 33, 1), (33, 35, 7)]), TRAPPED + "1 3 6 "),
-    ok("by_components_negative_arcs_inside_by_fifo",
-       trapped(33, [(33, 34, -2), (34, 35, 4), (35, 33, 0), (33, 35, 5)]), TRAPPED + "1 -1 3 "),
-    ok("by_components_a_zero_cycle_is_no_negative_cycle",
-       trapped(33, [(33, 34, 0), (34, 33, 0)]), TRAPPED + "1 1 "),
-    ok("by_components_a_negative_cycle_inside", trapped(33, [(33, 34, 4), (34, 35, -6), (35, 34, 1)]), CYCLE),
-    ok("by_components_a_negative_self_loop", trapped(33, [(33, 34, 5), (34, 34, -1)]), CYCLE),
-    ok("by_components_a_negative_cycle_not_reached",
-       trapped(35, [(33, 34, -2), (34, 33, 1), (33, 35, 0)]), TRAPPED + "1061109567 1061109567 1 "),
-    ok("few_negative_arcs_go_to_the_components_at_once",
-       trapped(33, [(33, 34, -5), (34, 35, 2), (35, 34, -1)], 0), trapped_out(0) + "1 -4 -2 "),
-    ok("no_negative_arc_is_settled_by_dijkstra_alone",
-       trapped(33, [(33, 34, 2), (34, 35, 3), (35, 33, 1)], 0), trapped_out(0) + "1 3 6 "),
+    routed("whole_graph_by_dijkstra_without_a_negative_arc",
+           trapped(33, [(33, 34, 2), (34, 35, 3), (35, 33, 1)], 0), trapped_out(0) + "1 3 6 ",
+           "dijkstra: whole graph"),
+    routed("whole_graph_by_fifo", "3 2  1 2 -1  2 3 -1", "-1 -2 ", WHOLE_FIFO),
+    routed("whole_graph_by_fifo_to_a_negative_cycle", "3 3  1 2 1  2 3 1  3 1 -3", CYCLE,
+           WHOLE_FIFO, CYCLE_FOUND),
+    routed("whole_graph_by_fifo_to_a_negative_self_loop", "3 3  1 2 1  2 1 1  2 2 -1", CYCLE,
+           WHOLE_FIFO, CYCLE_FOUND),
+    routed("by_components_an_acyclic_part_vertex_by_vertex",
+           trapped(33, [(33, 34, -5), (33, 35, 2), (34, 35, -4)]), TRAPPED + "1 -4 -8 ",
+           WHOLE_FIFO, GAVE_UP, COMPONENTS),
+    routed("by_components_no_negative_arc_inside_by_dijkstra",
+           trapped(33, [(33, 34, 2), (34, 35, 3), (35, 33, 1), (33, 35, 7)]), TRAPPED + "1 3 6 ",
+           WHOLE_FIFO, GAVE_UP, COMPONENTS, "dijkstra: component of 3"),
+    routed("by_components_negative_arcs_inside_by_fifo",
+           trapped(33, [(33, 34, -2), (34, 35, 4), (35, 33, 0), (33, 35, 5)]), TRAPPED + "1 -1 3 ",
+           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 3"),
+    routed("by_components_a_zero_cycle_is_no_negative_cycle",
+           trapped(33, [(33, 34, 0), (34, 33, 0)]), TRAPPED + "1 1 ",
+           WHOLE_FIFO, GAVE_UP, COMPONENTS, "dijkstra: component of 2"),
+    routed("by_components_a_negative_cycle_inside",
+           trapped(33, [(33, 34, 4), (34, 35, -6), (35, 34, 1)]), CYCLE,
+           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 2", CYCLE_FOUND),
+    routed("by_components_a_negative_self_loop", trapped(33, [(33, 34, 5), (34, 34, -1)]), CYCLE,
+           WHOLE_FIFO, GAVE_UP, COMPONENTS, "negative self-loop", CYCLE_FOUND),
+    routed("by_components_a_negative_cycle_not_reached",
+           trapped(35, [(33, 34, -2), (34, 33, 1), (33, 35, 0)]), TRAPPED + "1061109567 1061109567 1 ",
+           WHOLE_FIFO, GAVE_UP, COMPONENTS),
+    routed("few_negative_arcs_go_to_the_components_at_once",
+           trapped(33, [(33, 34, -5), (34, 35, 2), (35, 34, -1)], 0), trapped_out(0) + "1 -4 -2 ",
+           COMPONENTS, "fifo: component of 2"),
+    routed("a_component_fifo_gives_up_on_goes_to_goldberg_radzik", hub_loop(), HUB_LOOP,
+           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 11", GAVE_UP,
+           "goldberg-radzik: component of 11"),
+    routed("goldberg_radzik_to_a_negative_cycle", hub_loop(close=-3), CYCLE,
+           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 11", GAVE_UP,
+           "goldberg-radzik: component of 11", CYCLE_FOUND),
+    routed("goldberg_radzik_with_a_zero_cycle", hub_loop(close=-2), HUB_LOOP,
+           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 11", GAVE_UP,
+           "goldberg-radzik: component of 11"),
+    routed("few_negative_arcs_then_goldberg_radzik", hub_loop(0, last=-1), "0 0 0 0 0 0 1 1 1 1 1 ",
+           COMPONENTS, "fifo: component of 11", GAVE_UP, "goldberg-radzik: component of 11"),
+    routed("few_negative_arcs_then_goldberg_radzik_to_a_negative_cycle", hub_loop(0, last=-2), CYCLE,
+           COMPONENTS, "fifo: component of 11", GAVE_UP, "goldberg-radzik: component of 11",
+           CYCLE_FOUND),
+    routed("goldberg_radzik_over_more_than_one_pass", RING,
+           "4680 13329 30912 38390 39616 46856 53326 53796 57826 63024 65313 47889 1061109567 ",
+           COMPONENTS, "fifo: component of 12", GAVE_UP, "goldberg-radzik: component of 12"),
     ok("integer_across_two_chunks", b"2 1 1 2" + b" " * (CHUNK - 3 - 7) + b"-12345\n", "-12345 "),
     ok("leading_zeros_across_chunks", b"2 1 1 2 " + b"0" * (3 * CHUNK) + b"7", "7 "),
     Case("named_pipe_held_open_after_the_last_arc", Stream(b"2 1 1 2 5\n"), b"5 ", timeout=20),
@@ -109,4 +180,4 @@ ERRORS = file_rows("shortpath", "bellmanford.in", "bellmanford.out", "the vertex
 ]
 
 if __name__ == "__main__":
-    check_all(Program(sys.argv[1], "bellmanford.in", "bellmanford.out"), RESULTS + ERRORS)
+    check_all(Program(sys.argv[1], "bellmanford.in", "bellmanford.out", sys.argv[2]), RESULTS + ERRORS)
