@@ -368,9 +368,10 @@ void Scan(std::int32_t x, std::int32_t c, Woken woken) {
 }
 
 // FIFO relaxation gives up on a part after 3.5 scans of each of its arcs, or, once it has
-// scanned half of them, at a round larger than the one before it and than 1/GROWTH_FLOOR of the
-// part's vertices: rounds shrink steadily once labels settle, but keep growing again where
-// labels fall a step a round along long paths. On random graphs it finishes in about 3 scans.
+// scanned half of them, at a round that is larger than the one before it, though not the largest
+// so far, and larger than 1/GROWTH_FLOOR of the part's vertices. Rounds grow while a fall spreads
+// and shrink steadily once labels settle, but where labels fall a step a round along long
+// paths, they grow back again and again. On random graphs it finishes in about 3 scans.
 constexpr std::size_t GROWTH_FLOOR = 32;
 
 // FIFO relaxation of part c (size vertices, arcs arcs) from the active vertices in work, a
@@ -390,11 +391,15 @@ bool Fifo(std::int32_t c, std::size_t size, std::int64_t arcs, std::vector<std::
   const std::int64_t atMost = arcs * 7 / 2, growthAfter = arcs / 2;
   std::int64_t scanned = 0;
   std::size_t roundLeft = queued, round = queued;  // what is left of this round, and its size
+  std::size_t largest = queued;                    // the largest round so far
   while (queued > 0) {
     if (roundLeft-- == 0) {
-      if (scanned > growthAfter && queued > round && queued > size / GROWTH_FLOOR) break;
+      if (scanned > growthAfter && queued > round && queued <= largest &&
+          queued > size / GROWTH_FLOOR)
+        break;
       roundLeft = queued - 1;
       round = queued;
+      largest = std::max(largest, round);
     }
     std::int32_t x = Q[front];
     if (depth[x] != OUT_OF_TREE && (scanned += G[x + 1] - G[x]) > atMost) break;

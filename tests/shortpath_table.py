@@ -38,27 +38,26 @@ TRAPPED = trapped_out()
 
 
 def hub_loop(step=-1, close=100, last=None):
-    """One component that FIFO relaxation gives up on: a backbone 1 -> 2 -> ... -> 7 of arcs
-    costing step, each vertex k of it with an arc to a hub, 8, that lowers it once a round; the
-    hub with arcs of cost 0 to 9..12, and those with arcs back to vertex 2 costing close (the
+    """One component that FIFO relaxation gives up on: a backbone 1 -> 2 -> ... -> 9 of arcs
+    costing step, each vertex k of it with an arc to a hub, 10, that lowers it once a round; the
+    hub with arcs of cost 0 to 11..14, and those with arcs back to vertex 2 costing close (the
     last of them costing last, if given). The cycles through the hub cost close + 2 with step -1,
-    close + 1 with step 0."""
-    arcs = [(k, k + 1, step) for k in range(1, 7)]
-    arcs += [(k, 8, 8 - k - (k - 1) * step) for k in range(2, 8)]
-    arcs += [(8, t, 0) for t in range(9, 13)] + [(t, 2, close) for t in range(9, 13)]
+    close + 1 with step 0. The first of Goldberg and Radzik's passes admits arcs costing at most
+    1, so the hub, which the backbone reaches by dearer arcs, falls after its scan, for a second."""
+    arcs = [(k, k + 1, step) for k in range(1, 9)]
+    arcs += [(k, 10, 10 - k - (k - 1) * step) for k in range(2, 10)]
+    arcs += [(10, t, 0) for t in range(11, 15)] + [(t, 2, close) for t in range(11, 15)]
     if last is not None:
-        arcs[-1] = (12, 2, last)
-    return f"12 {len(arcs)}\n" + "".join(f"{x} {y} {c}\n" for x, y, c in arcs)
+        arcs[-1] = (14, 2, last)
+    return f"14 {len(arcs)}\n" + "".join(f"{x} {y} {c}\n" for x, y, c in arcs)
 
 
-HUB_LOOP = "-1 -2 -3 -4 -5 -6 1 1 1 1 1 "
+HUB_LOOP = "-1 -2 -3 -4 -5 -6 -7 -8 1 1 1 1 1 "
 
-# A ring 2 -> 3 -> ... -> 13 -> 2 entered from vertex 1, with a chord 7 -> 13 and a zero-cost
-# cycle 5 -> 6 -> 5 whose arc back is the one negative arc (and 14 a vertex on its own). FIFO
-# relaxation gives up on the ring; the first of Goldberg and Radzik's passes admits arcs costing
-# up to 1226 only, which leaves labels that fell after their scan to a second pass.
-RING = ("14 16  1 2 4680  2 3 8649  3 4 17583  4 5 7478  5 6 1226  6 7 7240  7 8 6470  8 9 470  "
-        "9 10 4030  10 11 5198  11 12 2289  12 13 4078  13 2 6050  6 5 -1226  7 13 1033  14 14 0")
+# Vertex 1 with 20 arcs to vertex 2, more than half of all, then a binary tree from 2 (the
+# children of v are 2v - 1 and 2v), every arc costing -1: FIFO relaxation's rounds grow after it
+# has scanned half the arcs, but each is the largest yet, a fall spreading, not one repeating.
+SPREADING = "15 33" + "  1 2 -1" * 20 + "".join(f"  {(v + 1) // 2} {v} -1" for v in range(3, 16))
 
 
 def routed(name, data, out, *route):
@@ -100,6 +99,8 @@ RESULTS = [
            trapped(33, [(33, 34, 2), (34, 35, 3), (35, 33, 1)], 0), trapped_out(0) + "1 3 6 ",
            "dijkstra: whole graph"),
     routed("whole_graph_by_fifo", "3 2  1 2 -1  2 3 -1", "-1 -2 ", WHOLE_FIFO),
+    routed("fifo_goes_on_while_each_round_is_the_largest_yet", SPREADING,
+           "-1 -2 -2 -3 -3 -3 -3 -4 -4 -4 -4 -4 -4 -4 ", WHOLE_FIFO),
     routed("whole_graph_by_fifo_to_a_negative_cycle", "3 3  1 2 1  2 3 1  3 1 -3", CYCLE,
            WHOLE_FIFO, CYCLE_FOUND),
     routed("whole_graph_by_fifo_to_a_negative_self_loop", "3 3  1 2 1  2 1 1  2 2 -1", CYCLE,
@@ -128,22 +129,19 @@ RESULTS = [
            trapped(33, [(33, 34, -5), (34, 35, 2), (35, 34, -1)], 0), trapped_out(0) + "1 -4 -2 ",
            COMPONENTS, "fifo: component of 2"),
     routed("a_component_fifo_gives_up_on_goes_to_goldberg_radzik", hub_loop(), HUB_LOOP,
-           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 11", GAVE_UP,
-           "goldberg-radzik: component of 11"),
+           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 13", GAVE_UP,
+           "goldberg-radzik: component of 13"),
     routed("goldberg_radzik_to_a_negative_cycle", hub_loop(close=-3), CYCLE,
-           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 11", GAVE_UP,
-           "goldberg-radzik: component of 11", CYCLE_FOUND),
+           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 13", GAVE_UP,
+           "goldberg-radzik: component of 13", CYCLE_FOUND),
     routed("goldberg_radzik_with_a_zero_cycle", hub_loop(close=-2), HUB_LOOP,
-           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 11", GAVE_UP,
-           "goldberg-radzik: component of 11"),
-    routed("few_negative_arcs_then_goldberg_radzik", hub_loop(0, last=-1), "0 0 0 0 0 0 1 1 1 1 1 ",
-           COMPONENTS, "fifo: component of 11", GAVE_UP, "goldberg-radzik: component of 11"),
+           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 13", GAVE_UP,
+           "goldberg-radzik: component of 13"),
+    routed("few_negative_arcs_then_goldberg_radzik", hub_loop(0, last=-1), "0 0 0 0 0 0 0 0 1 1 1 1 1 ",
+           COMPONENTS, "fifo: component of 13", GAVE_UP, "goldberg-radzik: component of 13"),
     routed("few_negative_arcs_then_goldberg_radzik_to_a_negative_cycle", hub_loop(0, last=-2), CYCLE,
-           COMPONENTS, "fifo: component of 11", GAVE_UP, "goldberg-radzik: component of 11",
+           COMPONENTS, "fifo: component of 13", GAVE_UP, "goldberg-radzik: component of 13",
            CYCLE_FOUND),
-    routed("goldberg_radzik_over_more_than_one_pass", RING,
-           "4680 13329 30912 38390 39616 46856 53326 53796 57826 63024 65313 47889 1061109567 ",
-           COMPONENTS, "fifo: component of 12", GAVE_UP, "goldberg-radzik: component of 12"),
     ok("integer_across_two_chunks", b"2 1 1 2" + b" " * (CHUNK - 3 - 7) + b"-12345\n", "-12345 "),
     ok("leading_zeros_across_chunks", b"2 1 1 2 " + b"0" * (3 * CHUNK) + b"7", "7 "),
     Case("named_pipe_held_open_after_the_last_arc", Stream(b"2 1 1 2 5\n"), b"5 ", timeout=20),
