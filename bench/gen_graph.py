@@ -30,6 +30,23 @@ Families:
   l  as b with potentials of 0..300, so that about one arc in 20 is negative: too few for the
      program to try FIFO relaxation first, and all in one large component, so that finding the
      components is wasted
+  m  the hub graph of i made one component: an arc of cost 0 from the backbone's last vertex
+     back to vertex 1, and one negative arc, from the hub to vertex 1, that closes only a
+     zero-cost cycle
+  n  as g with 200 arcs back, from later vertices to earlier ones, each costing d(v) - d(u) + s
+     for its tail u and head v, d the acyclic graph's distances and s in 0..10000: one
+     component, no negative cycle, and the acyclic graph's distances
+  o  as n with costs -5000..5000 (and s in 0..5000)
+  p  as n with every s = 0: the back arcs close zero-cost cycles
+  q  as n with one back arc at s = -1 over a tree path of about n/2 arcs: a negative cycle of
+     cost -1
+  r  as b behind a fan: vertex 1 with arcs to 25,000 vertices that have 19 arcs each back to
+     it, and to the entry of a random part with potentials on the other vertices, so that FIFO
+     relaxation sees its rounds grow again when the random part starts, though it would settle it
+  s  the hub graph of i with vertex potentials of 0..100000 on its costs: about half the arcs
+     negative, one component, and a hub that FIFO relaxation lowers again and again
+  t  as e with potentials of 0..100000 on the costs of its cloud: FIFO relaxation gives up on the
+     backbone, and the cloud is one random component with negative arcs
 
 The path of d runs from high vertex numbers to low ones, against the order in which a library
 that scans arcs by tail number goes through them.
@@ -182,6 +199,83 @@ def family_k(rng, n, m):
 
 def family_l(rng, n, m):
     return shifted(rng, n, m, range(1, n + 1), 300)
+
+
+def family_m(rng, n, m):
+    # family_i's arcs start with its backbone (n - 2 arcs), then the arc of each backbone vertex
+    # to the hub; the cheapest way to the hub is through the backbone's last vertex, at cost 2
+    arcs = family_i(rng, n, m - 2)
+    last, hub = arcs[n - 3][1], arcs[n - 2][1]
+    return arcs + [(last, 1, 0), (hub, 1, -2)]
+
+
+def with_back_arcs(rng, n, m, low, high, slack, cycle=False):
+    """The acyclic graph of g (costs low..high) with 200 arcs back from later vertices to earlier
+    ones costing d(v) - d(u) + slack() for tail u and head v: the same distances. With cycle,
+    one of them costs one less than that and spans a tree path of about n/2 arcs."""
+    number = shuffled_numbers(rng, n)
+    arcs = [(k, k + 1, rng.randint(low, high)) for k in range(n - 1)]
+    while len(arcs) < m - 200:
+        x, y = sorted(rng.sample(range(n), 2))
+        arcs.append((x, y, rng.randint(low, high)))
+    out = [[] for _ in range(n)]
+    for x, y, c in arcs:
+        out[x].append((y, c))
+    d, parent, depth = [0] + [None] * (n - 1), [-1] * n, [0] * n
+    for x in range(n):  # positions are a topological order, and the path reaches them all
+        for y, c in out[x]:
+            if d[y] is None or d[x] + c < d[y]:
+                d[y], parent[y], depth[y] = d[x] + c, x, depth[x] + 1
+    back = []
+    if cycle:
+        u = max(range(n), key=lambda v: depth[v])
+        v = u
+        while depth[u] - depth[v] < n // 2 and parent[v] >= 0:
+            v = parent[v]
+        back.append((u, v, d[v] - d[u] - 1))
+    while len(back) < 200:
+        v, u = sorted(rng.sample(range(n), 2))
+        back.append((u, v, d[v] - d[u] + slack()))
+    arcs = [(number[x], number[y], c) for x, y, c in arcs + back]
+    assert all(-2**31 <= c < 2**31 for _, _, c in arcs)
+    rng.shuffle(arcs)
+    return arcs
+
+
+def family_n(rng, n, m):
+    return with_back_arcs(rng, n, m, -10000, 0, lambda: rng.randint(0, 10000))
+
+
+def family_o(rng, n, m):
+    return with_back_arcs(rng, n, m, -5000, 5000, lambda: rng.randint(0, 5000))
+
+
+def family_p(rng, n, m):
+    return with_back_arcs(rng, n, m, -10000, 0, lambda: 0)
+
+
+def family_q(rng, n, m):
+    return with_back_arcs(rng, n, m, -10000, 0, lambda: rng.randint(0, 10000), cycle=True)
+
+
+def family_r(rng, n, m):
+    fan = 25000
+    arcs = [(1, v, 0) for v in range(2, fan + 2)] + [(1, fan + 2, 0)]
+    arcs += [(v, 1, 7) for v in range(2, fan + 2) for _ in range(19)]
+    arcs += shifted(rng, n, m - len(arcs), range(fan + 2, n + 1))
+    rng.shuffle(arcs)
+    return arcs
+
+
+def family_s(rng, n, m):
+    p = potentials(rng, n, 100000)
+    return [(x, y, c + p[x] - p[y]) for x, y, c in family_i(rng, n, m)]
+
+
+def family_t(rng, n, m):
+    p = potentials(rng, n, 100000)
+    cloud = 5000 + 2  # family_e's cloud is the vertices from here on
+    return [(x, y, c + p[x] - p[y]) if x >= cloud else (x, y, c) for x, y, c in family_e(rng, n, m)]
 
 
 def main():

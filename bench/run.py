@@ -136,6 +136,14 @@ FAMILIES = {
     "J": "the grid of j with the costs between layers negated",
     "k": "the grid of j with potentials, and a barely negative cycle 1,500 layers away",
     "l": "as b, with one arc in 20 negative: the components are found for nothing",
+    "m": "the hub graph of i made one component, with one negative arc closing a zero-cost cycle",
+    "n": "acyclic, costs -10000..0, with 200 arcs back that keep the distances: one component",
+    "o": "as n, costs -5000..5000",
+    "p": "as n, the arcs back closing zero-cost cycles",
+    "q": "as n, one arc back closing a negative cycle of cost -1 over 25,000 arcs",
+    "r": "as b behind a fan that makes FIFO relaxation give up where it would finish",
+    "s": "the hub graph of i with vertex potentials: half the arcs negative, one component",
+    "t": "as e with potentials on its cloud: one random component with negative arcs",
 }
 
 
@@ -201,7 +209,7 @@ def draw_families(results, args):
     names = [name for name in ("shortpath", "baseline shortpath", "Boost Graph Library", "LEMON")
              if all(name in r for r in results.values())]
     families = list(results)
-    fig, ax = plt.subplots(figsize=(10, 4.5))
+    fig, ax = plt.subplots(figsize=(14, 4.5))
     width = 0.8 / len(names)
     for k, name in enumerate(names):
         for j, family in enumerate(families):
@@ -214,9 +222,9 @@ def draw_families(results, args):
                         va="bottom", fontsize=8)
     ax.axhline(3, color="gray", linestyle="--", linewidth=0.8)
     ax.set_yscale("log")
-    ax.set_ylim(bottom=1)
+    ax.set_ylim(bottom=0.5)
     ax.set_xticks(range(len(families)), families)
-    ax.set_xlabel("graph family (n = 50,000, m = 1,000,000)")
+    ax.set_xlabel(f"graph family (n = 50,000, m = {args.m:,})")
     ax.set_ylabel("time / input floor (log)")
     ax.set_title(f"shortpath and two libraries, median of {args.runs} runs; "
                  f"hatched: stopped at {args.limit:.0f} s; dashed: 3x")
@@ -228,29 +236,35 @@ def draw_families(results, args):
 
 
 def growth(args):
-    """Time of shortpath and the floor on family g as m doubles, and bench/charts/growth.svg."""
-    sizes, times = [125000, 250000, 500000, 1000000], {"read floor": [], "shortpath": []}
-    for m in sizes:
-        inputs = {"bellmanford.in": graph("g", 50000, m)}
-        result = compare(f"shortpath, family g, n = 50000, m = {m}", [
-            Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
-            Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs),
-        ], "bellmanford.out", args.runs)
-        for name in times:
-            times[name].append(result[name][0])
-    print("\nfamily g as m grows\n\n| m | shortpath | floor | ratio |\n|---|---|---|---|")
-    for m, t, f in zip(sizes, times["shortpath"], times["read floor"]):
-        print(f"| {m} | {t * 1000:.0f} ms | {f * 1000:.0f} ms | {t / f:.2f} |")
+    """Time of shortpath and the floor on families g and n as m doubles, and
+    bench/charts/growth.svg."""
+    sizes = [125000, 250000, 500000, 1000000]
+    times = {}
+    for family in ("g", "n"):
+        for name in ("read floor", "shortpath"):
+            times[family, name] = []
+        for m in sizes:
+            inputs = {"bellmanford.in": graph(family, 50000, m)}
+            result = compare(f"shortpath, family {family}, n = 50000, m = {m}", [
+                Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
+                Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs),
+            ], "bellmanford.out", args.runs)
+            for name in ("read floor", "shortpath"):
+                times[family, name].append(result[name][0])
+        print(f"\nfamily {family} as m grows\n\n| m | shortpath | floor | ratio |\n|---|---|---|---|")
+        for m, t, f in zip(sizes, times[family, "shortpath"], times[family, "read floor"]):
+            print(f"| {m} | {t * 1000:.0f} ms | {f * 1000:.0f} ms | {t / f:.2f} |")
     plt = pyplot()
     fig, ax = plt.subplots(figsize=(6, 4))
-    for name, seconds in times.items():
-        ax.plot(sizes, [t * 1000 for t in seconds], marker="o", label=name)
+    for (family, name), seconds in times.items():
+        ax.plot(sizes, [t * 1000 for t in seconds], marker="o", label=f"{name}, family {family}",
+                linestyle="--" if name == "read floor" else "-")
     ax.set_xscale("log")
     ax.set_yscale("log")
     ax.set_xlabel("m (arcs), n = 50,000")
     ax.set_ylabel("median time (ms, log)")
-    ax.set_title("family g: acyclic, costs -10000..0")
-    ax.legend()
+    ax.set_title("g: acyclic; n: acyclic with 200 arcs back")
+    ax.legend(fontsize=8)
     fig.tight_layout()
     os.makedirs(CHARTS, exist_ok=True)
     fig.savefig(os.path.join(CHARTS, "growth.svg"), metadata={"Date": None})
