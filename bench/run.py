@@ -254,16 +254,29 @@ def growth(args):
         print(f"\nfamily {family} as m grows\n\n| m | shortpath | floor | ratio |\n|---|---|---|---|")
         for m, t, f in zip(sizes, times[family, "shortpath"], times[family, "read floor"]):
             print(f"| {m} | {t * 1000:.0f} ms | {f * 1000:.0f} ms | {t / f:.2f} |")
+    draw_growth(sizes, times, args.runs)
+
+
+def draw_growth(sizes, times, runs):
+    """bench/charts/growth.svg: the times of growth(), log-log, one colour a family, the floor
+    dashed."""
     plt = pyplot()
-    fig, ax = plt.subplots(figsize=(6, 4))
-    for (family, name), seconds in times.items():
-        ax.plot(sizes, [t * 1000 for t in seconds], marker="o", label=f"{name}, family {family}",
-                linestyle="--" if name == "read floor" else "-")
+    import matplotlib.ticker as ticker
+    fig, ax = plt.subplots(figsize=(6.5, 4.2))
+    for k, family in enumerate(("g", "n")):
+        for name, style in (("shortpath", "-"), ("read floor", "--")):
+            ax.plot(sizes, [t * 1000 for t in times[family, name]], marker="o", linestyle=style,
+                    color=f"C{k}", label=f"{name}, family {family}")
     ax.set_xscale("log")
     ax.set_yscale("log")
+    ax.set_xticks(sizes, [f"{m:,}" for m in sizes])
+    ax.xaxis.set_minor_locator(ticker.NullLocator())
+    ax.set_yticks([10, 20, 50, 100, 200], ["10", "20", "50", "100", "200"])
+    ax.yaxis.set_minor_locator(ticker.NullLocator())
     ax.set_xlabel("m (arcs), n = 50,000")
     ax.set_ylabel("median time (ms, log)")
-    ax.set_title("g: acyclic; n: acyclic with 200 arcs back")
+    ax.set_title(f"g: acyclic; n: acyclic with 200 arcs back (median of {runs} runs)")
+    ax.grid(True, which="major", linewidth=0.3)
     ax.legend(fontsize=8)
     fig.tight_layout()
     os.makedirs(CHARTS, exist_ok=True)
