@@ -1,16 +1,21 @@
 #include "batchio.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 
 namespace {
 
 constexpr std::size_t CHUNK = 1 << 16;           // bytes pulled at a time
+constexpr std::size_t WIDE = 8;                  // bytes a token's digits are looked at at once
 constexpr std::size_t SHOWN = 24;                // bytes of a token that a message shows
 constexpr std::uint64_t SATURATED = 1ull << 32;  // a magnitude past every 32-bit value
 constexpr char MARK[] = "\xEF\xBB\xBF";  // a UTF-8 byte-order mark, which some editors write
@@ -19,30 +24,32 @@ struct Place {
   std::int64_t line, column;
 };
 
+const char* const MOVED_ON = nullptr;  // tokenAt of a token that chunk no longer holds
+
 // ---- state ----
 
 const char* program;     // the name that starts every message
 const char* inputName;   // "bellmanford.in", or "standard input"
 const char* outputName;  // the result file, or nullptr when the program writes standard output
 
-std::filebuf fin;           // the input file, when there is one
-std::streambuf* source;     // fin, or standard input's buffer
-char finBuffer[CHUNK + 1];  // fin's own buffer: it keeps one for putback, so a read is CHUNK
-std::ofstream fout;
+int fin = STDIN_FILENO;  // the input file's descriptor, or standard input's
+int fout = -1;           // the output file's, or -1 when the program writes standard output
+bool outputClosed;       // standard output was closed when the program started
 
-char chunk[CHUNK + 1];  // the bytes pulled last, and a NUL after them
-const char* at;         // the next byte of chunk not taken
-const char* end;        // the end of what chunk holds
-bool ended = false;     // the input has reported its end, so it is not asked again
+// The bytes pulled last, a NUL after them, and room for a wide load that starts at any of them
+alignas(WIDE) char chunk[CHUNK + 2 * WIDE];
+const char* at = chunk;   // the next byte of chunk not taken
+const char* end = chunk;  // the end of what chunk holds
+bool started = false;     // the first chunk has been pulled
+bool ended = false;       // the input has reported its end, so it is not asked again
 
 // Where chunk stands in the input, for messages: positions count bytes from 0.
 std::int64_t base = 0;       // the position of chunk[0]
 std::int64_t lines = 0;      // line feeds before chunk[0]
 std::int64_t lineStart = 0;  // the position where the line holding chunk[0] starts
 
-const char* tokenAt;  // where the last token starts, while chunk still holds it
+const char* tokenAt;  // where the last token starts, while chunk holds it; else MOVED_ON
 Place tokenPlace;     // where it starts, once chunk has moved on
-bool tokenPlaced;     // whether tokenPlace holds it
 
 // ---- failing ----
 
@@ -81,7 +88,7 @@ std::string Named(const Expected& expected) {
 }
 
 [[noreturn]] [[gnu::cold]] void FailAtEnd(const Expected& expected) {
-  const char* whole = source == &fin ? "the file" : "the input";
+  const char* whole = fin != STDIN_FILENO ? "the file" : "the input";
   Fail(PlaceText(PlaceOf(at)) + "expected " + Named(expected) + ", found the end of " + whole);
 }
 
@@ -92,26 +99,40 @@ bool IsSpace(char ch) {
 }
 
 // Takes into `into` what the input has ready, at least one byte and at most room, waiting only
-// when it has nothing ready; 0 at the end. A pipe that its writer keeps open is never waited on
-// for more than the program asks for.
+// when it has nothing ready (a read returns what a pipe or a terminal holds); 0 at the end. So a
+// pipe that its writer keeps open is never waited on for more than the program asks for.
 std::size_t Pull(char* into, std::size_t room) {
   if (ended) return 0;
-  try {
-    if (source->sgetc() == std::char_traits<char>::eof()) {
-      if (source != &fin && std::ferror(stdin)) FailRead();
-      ended = true;
-      return 0;
-    }
-    // After sgetc the buffer holds what one read brought; standard input's may hold nothing
-    std::streamsize ready = std::clamp<std::streamsize>(source->in_avail(), 1, room);
-    return static_cast<std::size_t>(source->sgetn(into, ready));
-  } catch (const std::ios_base::failure&) {  // a file buffer throws when a read fails
-    FailRead();
+  ssize_t got;
+  do got = read(fin, into, room);
+  while (got < 0 && errno == EINTR);
+  if (got < 0) FailRead();
+  ended = got == 0;
+  return static_cast<std::size_t>(got);
+}
+
+// Fills the first chunk; a byte-order mark at the very start is skipped and takes no column.
+void FillFirst() {
+  started = true;
+  std::size_t got = 0, more;
+  while (got < 3 && std::memcmp(chunk, MARK, got) == 0 && (more = Pull(chunk + got, CHUNK - got)))
+    got += more;
+  at = chunk;
+  end = chunk + got;
+  chunk[got] = '\0';
+  if (got >= 3 && std::memcmp(chunk, MARK, 3) == 0) {
+    at += 3;
+    lineStart = 3;
   }
 }
 
 // Moves on to the next chunk, after counting the lines of the one it drops; false at the end.
+// The input is first pulled here, when the program first asks for an integer.
 bool Refill() {
+  if (!started) {
+    FillFirst();
+    return end != chunk;
+  }
   std::string_view dropped(chunk, end - chunk);
   std::size_t lastFeed = dropped.rfind('\n');
   if (lastFeed != dropped.npos) {
@@ -126,21 +147,44 @@ bool Refill() {
   return got > 0;
 }
 
-// Fills the first chunk; a byte-order mark at the very start is skipped and takes no column.
-void FillFirst() {
-  std::size_t got = 0, more;
-  while (got < 3 && std::memcmp(chunk, MARK, got) == 0 && (more = Pull(chunk + got, CHUNK - got)))
-    got += more;
-  at = chunk;
-  end = chunk + got;
-  chunk[got] = '\0';
-  if (got >= 3 && std::memcmp(chunk, MARK, 3) == 0) {
-    at += 3;
-    lineStart = 3;
-  }
+// ---- tokens ----
+
+constexpr std::uint64_t POWERS[WIDE + 1] = {1,      10,      100,      1000,     10000,
+                                            100000, 1000000, 10000000, 100000000};
+
+// The WIDE bytes at p as one word, the first in its lowest byte; the room after chunk allows
+// this wherever p is in chunk.
+std::uint64_t Word(const char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, WIDE);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
 }
 
-// ---- tokens ----
+// The value of the run of digits that starts a word, of at most WIDE digits, and its length in
+// count.
+std::uint64_t Digits(std::uint64_t word, std::size_t& count) {
+  word ^= 0x3030303030303030;  // a digit's byte now holds its value, and no other byte is below 10
+  // The high bit of each byte above 9. A carry leaves only such a byte, so the first is exact.
+  std::uint64_t above9 = ((word + 0x7676767676767676) | word) & 0x8080808080808080;
+  count = above9 == 0 ? WIDE : static_cast<std::size_t>(std::countr_zero(above9)) / 8;
+  if (count == 0) return 0;
+  word <<= 8 * (WIDE - count);  // the first digit at the top, zeros in the bytes below the last
+  // Neighbouring groups of digits combined, 2, 4, then 8 a group; no group carries into the next
+  word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FF;
+  word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFF;
+  return (word * 10000 + (word >> 32)) & 0xFFFFFFFF;
+}
+
+// Moves at to the next token, pulling chunks as needed; fails at the end of the input. Kept out
+// of ReadInt, whose common token follows a single whitespace byte that it has taken already.
+[[gnu::noinline]] void SkipSpace(const Expected& expected) {
+  while (true) {
+    while (at != end && IsSpace(*at)) ++at;
+    if (at != end) return;
+    if (!Refill()) FailAtEnd(expected);
+  }
+}
 
 // A token taken a byte at a time: its value saturates and only what a message shows is kept.
 struct Token {
@@ -163,7 +207,7 @@ struct Token {
 
   // Bad, and longer than a message shows: what follows can change neither the verdict nor the
   // message, so it is not read. Endless input that begins with a bad token fails at once.
-  bool Settled() const { return length > SHOWN && (!numeric || magnitude > (1ull << 31)); }
+  bool Settled() const { return length > SHOWN && (!numeric || !InRange()); }
 
   bool InRange() const { return magnitude <= (negative ? 1ull << 31 : (1ull << 31) - 1); }
 
@@ -190,8 +234,8 @@ struct Token {
   Token token;
   while (!token.Settled()) {
     if (at == end) {
-      if (!tokenPlaced) tokenPlace = PlaceOf(tokenAt);  // before chunk lets go of the token
-      tokenPlaced = true;
+      if (tokenAt != MOVED_ON) tokenPlace = PlaceOf(tokenAt);  // before chunk lets go of it
+      tokenAt = MOVED_ON;
       if (!Refill()) break;
     }
     if (IsSpace(*at)) break;
@@ -207,67 +251,103 @@ struct Token {
   return static_cast<std::int32_t>(token.negative ? -magnitude : magnitude);
 }
 
+// Writes all of text to fd, going on after a short write or a signal; false, with errno, if a
+// write fails.
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t put = write(fd, text.data(), text.size());
+    if (put < 0 && errno != EINTR) return false;
+    if (put > 0) text.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that no file the program
+// opens later takes one of their numbers, and no message or result goes into another file.
+void OpenStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == STDOUT_FILENO) outputClosed = true;
+    if (open("/dev/null", O_RDWR) != fd) std::exit(EXIT_FAILURE);  // nowhere to say why
+  }
+}
+
 }  // namespace
 
 void Fail(const std::string& what) {
-  std::cerr << program << ": " << what << '\n';
+  WriteAll(STDERR_FILENO, std::string(program) + ": " + what + "\n");  // whole, in one write
   std::exit(EXIT_FAILURE);
 }
 
 void FailAtToken(const std::string& what) {
-  Fail(PlaceText(tokenPlaced ? tokenPlace : PlaceOf(tokenAt)) + what);
+  Fail(PlaceText(tokenAt == MOVED_ON ? tokenPlace : PlaceOf(tokenAt)) + what);
 }
 
 void OpenFiles(const char* name, const char* input, const char* output) {
   program = name;
   inputName = input != nullptr ? input : "standard input";
   outputName = output;
+  OpenStandardDescriptors();
+  // A write past a file size limit then fails with EFBIG, which the program reports, where the
+  // signal's default would end it silently with part of the result written.
+  std::signal(SIGXFSZ, SIG_IGN);
   int openError = 0;
-  source = std::cin.rdbuf();
-  if (input != nullptr) {
-    fin.pubsetbuf(finBuffer, sizeof finBuffer);
-    if (fin.open(input, std::ios::in | std::ios::binary) == nullptr) openError = errno;
-    source = &fin;
-  }
-  if (output != nullptr) fout.open(output, std::ios::binary);
-  if (input != nullptr && !fin.is_open())
-    Fail(std::string("cannot open ") + input + ": " + std::strerror(openError));
-  if (output != nullptr && !fout.is_open())
+  if (input != nullptr && (fin = open(input, O_RDONLY | O_CLOEXEC)) < 0) openError = errno;
+  if (output != nullptr) fout = open(output, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fin < 0) Fail(std::string("cannot open ") + input + ": " + std::strerror(openError));
+  if (output != nullptr && fout < 0)
     Fail(std::string("cannot create ") + output + ": " + std::strerror(errno));
-  FillFirst();
 }
 
 std::int32_t ReadInt(const Expected& expected) {
-  while (true) {
-    while (at != end && IsSpace(*at)) ++at;
-    if (at != end) break;
-    if (!Refill()) FailAtEnd(expected);
-  }
+  if (at == end || IsSpace(*at)) SkipSpace(expected);
   tokenAt = at;
-  tokenPlaced = false;
-  // The common token, a short plain integer wholly in chunk, is taken here; the NUL after chunk
-  // ends the digits. Anything else, well formed or not, goes the long way.
+  // The common token, a plain integer of at most 2 * WIDE digits wholly in chunk, is taken here
+  // a word at a time; the NUL after what chunk holds ends the digits. Anything else, well formed
+  // or not, goes the long way. The words with and without a sign are both loaded before the sign
+  // is known and picked without a branch: that keeps a load off the path from one token to the
+  // next, and mixed signs would mispredict a branch.
   const char* p = at;
-  const bool negative = *p == '-';
-  p += negative || *p == '+';
-  const char* digits = p;
-  std::uint64_t magnitude = 0;  // 18 digits at most, below 2^63
-  for (; *p >= '0' && *p <= '9' && p - digits < 18; ++p)
-    magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p - '0');
-  if (p == digits || p == end || !IsSpace(*p) || magnitude > (1ull << 31) - !negative)
+  const std::uint64_t fromStart = Word(p), afterSign = Word(p + 1);
+  const bool negative = *p == '-', sign = negative || *p == '+';
+  const std::uint64_t signMask = 0 - std::uint64_t{sign};
+  p += sign;
+  std::size_t digits;
+  std::uint64_t magnitude = Digits(fromStart ^ ((fromStart ^ afterSign) & signMask), digits);
+  if (digits == WIDE) {
+    std::size_t more;
+    std::uint64_t low = Digits(Word(p + WIDE), more);  // below 10^16 < 2^63 with the first
+    if (more == WIDE) return ReadLongToken(expected);
+    magnitude = magnitude * POWERS[more] + low;
+    digits += more;
+  }
+  if (digits == 0 || p + digits == end || !IsSpace(p[digits]) ||
+      magnitude > (1ull << 31) - !negative)
     return ReadLongToken(expected);
-  at = p;
-  auto value = static_cast<std::int64_t>(magnitude);
-  return static_cast<std::int32_t>(negative ? -value : value);
+  at = p + digits + 1;  // past the whitespace after it too
+  const std::uint64_t negativeMask = 0 - std::uint64_t{negative};
+  return static_cast<std::int32_t>((magnitude ^ negativeMask) - negativeMask);  // modulo 2^32
 }
 
 void WriteOutput(std::string_view text) {
-  fout.write(text.data(), static_cast<std::streamsize>(text.size()));
-  fout.close();
-  if (fout) return;
-  int error = errno;
-  fout.clear();
-  fout.open(outputName, std::ios::binary);  // empties the file of what part got written
-  fout.close();
-  Fail(std::string("cannot write ") + outputName + ": " + std::strerror(error));
+  const char* name = outputName != nullptr ? outputName : "standard output";
+  if (outputName == nullptr) {
+    if (!outputClosed && WriteAll(STDOUT_FILENO, text)) return;
+    Fail(std::string("cannot write standard output: ") +
+         std::strerror(outputClosed ? EBADF : errno));
+  }
+  // A duplicate keeps the file at hand after close, which may report a failed write too.
+  int kept = -1;
+  if (WriteAll(fout, text) && (kept = dup(fout)) >= 0 && close(fout) == 0) {
+    close(kept);
+    return;
+  }
+  std::string error = std::strerror(errno);
+  // Emptied through the descriptor that wrote it: the name may meanwhile mean another file. A
+  // device or a pipe has nothing to empty.
+  int written = kept >= 0 ? kept : fout;
+  struct stat file;
+  if (fstat(written, &file) == 0 && S_ISREG(file.st_mode) && ftruncate(written, 0) != 0)
+    error += std::string("; the file keeps part of the result: ") + std::strerror(errno);
+  Fail(std::string("cannot write ") + name + ": " + error);
 }

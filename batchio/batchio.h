@@ -18,21 +18,25 @@ struct Expected {
 
 // Opens the input, then creates or empties the output, so the output is empty before any input
 // is read whatever the input holds. input nullptr reads standard input; output nullptr means the
-// program writes standard output itself. program starts every message.
+// result goes to standard output. program starts every message. Any of descriptors 0, 1 and 2
+// that is closed is first opened on /dev/null, and a file size limit made to fail a write
+// (SIGXFSZ ignored) rather than end the program. Nothing is read until the first ReadInt.
 void OpenFiles(const char* program, const char* input, const char* output);
 
 // The next integer of the input. It fails, with the token's line and column, at the end of the
 // input, at a token that is not an integer and at one outside 32 bits. The input is pulled a
-// chunk at a time and a token may be of any length, so memory stays the same whatever the input;
-// nothing past the chunk that ends the integer is read.
+// chunk at a time (what one read returns, at most 64 KiB) and a token may be of any length, so
+// memory stays the same whatever the input; nothing past the chunk that ends the integer is read.
 std::int32_t ReadInt(const Expected& expected);
 
 // Fails with a message about the value of the last integer read, at its line and column.
 [[noreturn]] void FailAtToken(const std::string& what);
 
-// Writes "program: what" on standard error and ends the run with status 1.
+// Writes the line "program: what" on standard error in one write and ends the run with status 1.
 [[noreturn]] void Fail(const std::string& what);
 
-// Writes the whole result to the output file and closes it. If that fails, the file is emptied
-// again before the run fails, so a failed run never leaves part of a result behind.
+// Writes the whole result to the output file and closes it, or to standard output. If that
+// fails, the file is emptied again (through the descriptor that wrote it) before the run fails,
+// so a failed run never leaves part of a result behind. Standard output that was closed when the
+// program started fails too: the result would be lost.
 void WriteOutput(std::string_view text);

@@ -1,16 +1,15 @@
 // binseven: writes the binary digits of seven (111, no line end) to standard output.
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
+#include <sstream>
 
 #include "B2.h"
+#include "batchio.h"
 
 int main() {
+  OpenFiles("binseven", nullptr, nullptr);
+  std::ostringstream digits;  // B2 writes to standard output's stream; it is sent in one go
+  std::streambuf* standardOutput = std::cout.rdbuf(digits.rdbuf());
   B2(7);
-  if (!std::cout.flush() || std::fflush(stdout) != 0) {
-    std::cerr << "binseven: cannot write standard output: " << std::strerror(errno) << '\n';
-    return EXIT_FAILURE;
-  }
+  std::cout.rdbuf(standardOutput);  // before digits goes, as std::cout outlives it
+  WriteOutput(digits.view());
 }

@@ -1,12 +1,9 @@
 // binshift: reads a value v and a shift count s from standard input and writes three lines to
 // standard output: v in binary, v shifted left by s in binary, and 1 shifted left by s in decimal,
 // the last with no line end. Shifts are 32-bit and use only the low five bits of s.
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
-#include <string>
+#include <sstream>
 
 #include "B2.h"
 #include "batchio.h"
@@ -14,11 +11,6 @@
 namespace {
 
 std::int32_t v, s;  // the value and the shift count
-
-void flushOutput() {
-  if (!std::cout.flush() || std::fflush(stdout) != 0)
-    Fail(std::string("cannot write standard output: ") + std::strerror(errno));
-}
 
 }  // namespace
 
@@ -28,9 +20,12 @@ int main() {
   v = ReadInt(integer);
   s = ReadInt(integer);
   const std::uint32_t count = static_cast<std::uint32_t>(s) & 31u;
+  std::ostringstream report;  // B2 writes to standard output's stream; it is sent in one go
+  std::streambuf* standardOutput = std::cout.rdbuf(report.rdbuf());
   B2(v);
   std::cout << '\n';
   B2(static_cast<std::int32_t>(static_cast<std::uint32_t>(v) << count));
   std::cout << '\n' << static_cast<std::int32_t>(1u << count);
-  flushOutput();
+  std::cout.rdbuf(standardOutput);  // before report goes, as std::cout outlives it
+  WriteOutput(report.view());
 }

@@ -25,6 +25,7 @@
 // FIFO relaxation is tried on the whole graph before the components are found. The worst case
 // is Bellman-Ford's, O(n m), and only inside a component with negative arcs.
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <charconv>
 #include <cstdint>
@@ -45,9 +46,9 @@ constexpr std::int64_t INF = 1061109567;  // what is written for a vertex no pat
 // |D[v]| <= (n - 1) * 2^31 < 2^47 on a simple path, so 64 bits hold every sum; this is no sum
 constexpr std::int64_t UNREACHED = INT64_MAX;
 
-// An arc as read, before the arcs are sorted by tail. Vertex numbers are below DIM, so 16 bits
-// hold them: the graph takes 8 bytes an arc while it is read, 14 while it is sorted and 6 after.
-struct InputArc {
+// An arc. Vertex numbers are below DIM, so 16 bits hold them, and the graph takes 8 bytes an
+// arc, as read and as sorted by tail in the same place.
+struct Arc {
   std::uint16_t tail, head;
   std::int32_t cost;
 };
@@ -67,11 +68,10 @@ struct Link {
 };
 
 std::int32_t n, m;  // vertices 1..n, arcs
-// The arcs, those of each tail together and in input order: the arcs of x are the indices from
-// G[x] up to, not including, G[x + 1] into heads and costs.
+// The arcs, those of each tail together: the arcs of x are arcs[G[x]] up to, not including,
+// arcs[G[x + 1]].
 std::vector<std::int32_t> G;
-std::vector<std::uint16_t> heads;
-std::vector<std::int32_t> costs;
+std::vector<Arc> arcs;
 std::vector<std::int64_t> D;  // distances from vertex 1, UNREACHED until reached
 // Whether a vertex's label has fallen since it was last scanned, so that its arcs may lower
 // others: what a method starts from, and what it leaves to the next when it gives up.
@@ -103,7 +103,40 @@ std::size_t arcsWorthReserving() {
   return std::min<std::uintmax_t>(m, unknown ? 1 << 16 : size / 6 + 1);
 }
 
-// Reads the graph into G, heads and costs, the arcs of each tail together and in input order.
+// Sorts arcs[first, last) by tail where they are, a byte of tail at a time from the top: the
+// byte at shift into 256 runs, then each run by the byte below. Each arc is swapped straight to
+// the next free place of its run, whose 256 ends stay in cache, so no memory beyond the arcs is
+// needed and each pass is about as fast as a copy.
+void SortByTail(std::int32_t first, std::int32_t last, int shift) {
+  auto run = [shift](const Arc& arc) { return (arc.tail >> shift) & 255; };
+  std::array<std::int32_t, 257> start{};
+  for (std::int32_t i = first; i != last; ++i) ++start[run(arcs[i]) + 1];
+  start[0] = first;
+  for (int r = 1; r <= 256; ++r) start[r] += start[r - 1];
+  std::array<std::int32_t, 256> next;  // the first place of each run not yet filled
+  std::copy(start.begin(), start.end() - 1, next.begin());
+  for (int r = 0; r < 256; ++r) {
+    while (next[r] != start[r + 1]) {
+      Arc& arc = arcs[next[r]];
+      if (run(arc) == r)
+        ++next[r];
+      else
+        std::swap(arc, arcs[next[run(arc)]++]);
+    }
+  }
+  if (shift == 0) return;
+  for (int r = 0; r < 256; ++r)
+    if (start[r + 1] - start[r] > 1) SortByTail(start[r], start[r + 1], shift - 8);
+}
+
+// Points G at each tail's arcs, which arcs holds together.
+void IndexByTail() {
+  G.assign(n + 2, 0);
+  for (const Arc& arc : arcs) ++G[arc.tail + 1];
+  for (std::int32_t x = 1; x <= n + 1; ++x) G[x] += G[x - 1];
+}
+
+// Reads the graph into G and arcs, the arcs of each tail together.
 void ReadGraph() {
   n = ReadInt({"the vertex count"});
   if (n < 1 || n >= DIM)
@@ -112,26 +145,14 @@ void ReadGraph() {
   m = ReadInt({"the arc count"});
   if (m < 0) FailAtToken("the arc count is " + std::to_string(m) + "; it may not be negative");
 
-  std::vector<InputArc> input;
-  input.reserve(arcsWorthReserving());
+  arcs.reserve(arcsWorthReserving());
   for (std::int32_t i = 1; i <= m; ++i) {
     auto tail = static_cast<std::uint16_t>(readVertex("the tail of arc", i));
     auto head = static_cast<std::uint16_t>(readVertex("the head of arc", i));
-    input.push_back({tail, head, ReadInt({"the cost of arc", i})});
+    arcs.push_back({tail, head, ReadInt({"the cost of arc", i})});
   }
-
-  // A stable counting sort by tail: G[x] is where the arcs of x start.
-  G.assign(n + 2, 0);
-  for (const InputArc& arc : input) ++G[arc.tail + 1];
-  for (std::int32_t x = 1; x <= n + 1; ++x) G[x] += G[x - 1];
-  std::vector<std::int32_t> next(G.begin(), G.end() - 1);
-  heads.resize(input.size());
-  costs.resize(input.size());
-  for (const InputArc& arc : input) {
-    std::int32_t i = next[arc.tail]++;
-    heads[i] = arc.head;
-    costs[i] = arc.cost;
-  }
+  SortByTail(0, m, 8);  // vertex numbers have 16 bits
+  IndexByTail();
 }
 
 // ---- computing ----
@@ -186,19 +207,19 @@ void Components(std::int32_t source) {
     // An arc into a complete component leaves v's; any other stays inside it, since its head
     // still reaches v through the open path.
     std::int32_t i = next, last = G[v + 1], least = low[v], cheap = cheapest[v];
-    for (std::int32_t w; i != last && low[w = heads[i]] != 0; ++i) {
+    for (std::int32_t w; i != last && low[w = arcs[i].head] != 0; ++i) {
       if (low[w] == FINISHED) {
         leaves[v] = true;
       } else {
         least = std::min(least, low[w]);
-        cheap = std::min(cheap, costs[i]);
+        cheap = std::min(cheap, arcs[i].cost);
       }
     }
     low[v] = least;
     cheapest[v] = cheap;
-    if (i != last) {  // heads[i] is new: enter it, and come back to arc i when it is done
+    if (i != last) {  // arcs[i].head is new: enter it, and come back to arc i when it is done
       next = i;
-      enter(heads[i]);
+      enter(arcs[i].head);
       continue;
     }
     const std::int32_t done = v;
@@ -229,9 +250,9 @@ void Leave(std::int32_t c) {
     std::int32_t x = order[k];
     if (!leaves[x]) continue;
     for (std::int32_t i = G[x]; i != G[x + 1]; ++i) {
-      std::int32_t y = heads[i];
-      if (comp[y] != c && D[x] + costs[i] < D[y]) {
-        D[y] = D[x] + costs[i];
+      std::int32_t y = arcs[i].head;
+      if (comp[y] != c && D[x] + arcs[i].cost < D[y]) {
+        D[y] = D[x] + arcs[i].cost;
         active[y] = true;
       }
     }
@@ -304,8 +325,8 @@ void Dijkstra(std::int32_t c, std::span<const std::int32_t> members) {
     if (!heap.empty()) siftDown(0);
     const std::int32_t last = G[x + 1];
     for (std::int32_t i = G[x]; i != last; ++i) {
-      const std::int32_t y = heads[i];
-      if (D[y] > dx + costs[i] && comp[y] == c) lower(y, dx + costs[i]);
+      const std::int32_t y = arcs[i].head;
+      if (D[y] > dx + arcs[i].cost && comp[y] == c) lower(y, dx + arcs[i].cost);
     }
   }
 }
@@ -353,11 +374,11 @@ void Scan(std::int32_t x, std::int32_t c, Woken woken) {
   const std::int64_t dx = D[x];
   const std::int32_t last = G[x + 1];
   for (std::int32_t i = G[x]; i != last; ++i) {
-    const std::int32_t y = heads[i];
-    if (D[y] <= dx + costs[i] || comp[y] != c) continue;
+    const std::int32_t y = arcs[i].head;
+    if (D[y] <= dx + arcs[i].cost || comp[y] != c) continue;
     if (y == x) Verdict();
     if (depth[y] != OUT_OF_TREE) Disassemble(y, x);
-    D[y] = dx + costs[i];
+    D[y] = dx + arcs[i].cost;
     depth[y] = depth[x] + 1;
     linkAfter(x, y);
     if (!active[y]) {
@@ -374,10 +395,11 @@ void Scan(std::int32_t x, std::int32_t c, Woken woken) {
 // paths, they grow back again and again. On random graphs it finishes in about 3 scans.
 constexpr std::size_t GROWTH_FLOOR = 32;
 
-// FIFO relaxation of part c (size vertices, arcs arcs) from the active vertices in work, a
+// FIFO relaxation of part c (size vertices, arcCount arcs) from the active vertices in work, a
 // round at a time (a round: the vertices queued while the one before was scanned). Returns true
 // when no vertex is active, or false when it gives up, with work holding what it had queued.
-bool Fifo(std::int32_t c, std::size_t size, std::int64_t arcs, std::vector<std::int32_t>& work) {
+bool Fifo(std::int32_t c, std::size_t size, std::int64_t arcCount,
+          std::vector<std::int32_t>& work) {
   Route("fifo", c, size);
   std::vector<std::int32_t> Q(size + 1);  // a ring: active keeps each vertex in it once
   std::size_t front = 0, back = 0, queued = 0;
@@ -388,7 +410,7 @@ bool Fifo(std::int32_t c, std::size_t size, std::int64_t arcs, std::vector<std::
   };
   for (std::int32_t v : work)
     if (active[v]) push(v);
-  const std::int64_t atMost = arcs * 7 / 2, growthAfter = arcs / 2;
+  const std::int64_t atMost = arcCount * 7 / 2, growthAfter = arcCount / 2;
   std::int64_t scanned = 0;
   std::size_t roundLeft = queued, round = queued;  // what is left of this round, and its size
   std::size_t largest = queued;                    // the largest round so far
@@ -408,8 +430,7 @@ bool Fifo(std::int32_t c, std::size_t size, std::int64_t arcs, std::vector<std::
     active[x] = false;
     // the next vertex's arcs are far off in memory: start fetching them while x is scanned
     if (queued > 0) {
-      __builtin_prefetch(heads.data() + G[Q[front]]);
-      __builtin_prefetch(costs.data() + G[Q[front]]);
+      __builtin_prefetch(arcs.data() + G[Q[front]]);
     }
     if (depth[x] != OUT_OF_TREE) Scan(x, c, push);
   }
@@ -431,8 +452,8 @@ std::int32_t pass = 0;           // the number of passes so far
 constexpr std::int64_t OF_LABELS = -1;
 
 bool admissible(std::int64_t dv, std::int32_t i, std::int64_t width) {
-  if (width != OF_LABELS) return costs[i] <= width;
-  return dv != UNREACHED ? dv + costs[i] <= D[heads[i]] : D[heads[i]] == UNREACHED;
+  if (width != OF_LABELS) return arcs[i].cost <= width;
+  return dv != UNREACHED ? dv + arcs[i].cost <= D[arcs[i].head] : D[arcs[i].head] == UNREACHED;
 }
 
 // The vertices of part c that admissible arcs reach from work's active vertices in the tree,
@@ -457,15 +478,15 @@ std::vector<std::int32_t> Finished(std::int32_t c, const std::vector<std::int32_
       const std::int32_t last = G[v + 1];
       std::int32_t i = next;
       while (i != last &&
-             (seen[heads[i]] == pass || comp[heads[i]] != c || !admissible(D[v], i, width)))
+             (seen[arcs[i].head] == pass || comp[arcs[i].head] != c || !admissible(D[v], i, width)))
         ++i;
       if (i == last) {
         finished.push_back(v);
         stack.pop_back();
       } else {
         next = i + 1;
-        seen[heads[i]] = pass;
-        stack.push_back({heads[i], G[heads[i]]});
+        seen[arcs[i].head] = pass;
+        stack.push_back({arcs[i].head, G[arcs[i].head]});
       }
     }
   }
@@ -514,7 +535,7 @@ void BellmanFord(std::int32_t source) {
   comp.assign(n + 1, WHOLE_GRAPH);
   const std::span<const std::int32_t> start(&source, 1);
   std::vector<std::int32_t> work;  // the active vertices that the next method starts from
-  const auto negatives = std::ranges::count_if(costs, [](std::int32_t cost) { return cost < 0; });
+  const auto negatives = std::ranges::count_if(arcs, [](const Arc& arc) { return arc.cost < 0; });
   const auto vertices = static_cast<std::size_t>(n);
   if (negatives == 0) {
     Route("dijkstra", WHOLE_GRAPH, vertices);
@@ -540,10 +561,10 @@ void BellmanFord(std::int32_t source) {
       Route("dijkstra", c, members.size());
       Dijkstra(c, members);
     } else {
-      std::int64_t arcs = 0;
-      for (std::int32_t v : members) arcs += G[v + 1] - G[v];
+      std::int64_t arcCount = 0;
+      for (std::int32_t v : members) arcCount += G[v + 1] - G[v];
       Plant(members, work);
-      if (!Fifo(c, members.size(), arcs, work))
+      if (!Fifo(c, members.size(), arcCount, work))
         GoldbergRadzik(c, members.size(), -std::int64_t{lowest[c]}, work);
     }
     Leave(c);
