@@ -303,9 +303,10 @@ std::int32_t ReadInt(const Expected& expected) {
   if (at == end || IsSpace(*at)) SkipSpace(expected);
   tokenAt = at;
   // The common token, a plain integer of at most 2 * WIDE digits wholly in chunk, is taken here
-  // a word at a time; the NUL after what chunk holds ends the digits. Anything else, well formed
-  // or not, goes the long way. The words with and without a sign are both loaded before the sign
-  // is known and picked without a branch: that keeps a load off the path from one token to the
+  // a word at a time. The NUL after what chunk holds ends the digits and is no whitespace, so a
+  // token cut by the chunk's end goes the long way, as does anything else, well formed or not,
+  // that is not that common token. The words with and without a sign are both loaded before the
+  // sign is known and picked without a branch: that keeps a load off the path from one token to the
   // next, and mixed signs would mispredict a branch.
   const char* p = at;
   const std::uint64_t fromStart = Word(p), afterSign = Word(p + 1);
@@ -321,8 +322,7 @@ std::int32_t ReadInt(const Expected& expected) {
     magnitude = magnitude * POWERS[more] + low;
     digits += more;
   }
-  if (digits == 0 || p + digits == end || !IsSpace(p[digits]) ||
-      magnitude > (1ull << 31) - !negative)
+  if (digits == 0 || !IsSpace(p[digits]) || magnitude > (1ull << 31) - !negative)
     return ReadLongToken(expected);
   at = p + digits + 1;  // past the whitespace after it too
   const std::uint64_t negativeMask = 0 - std::uint64_t{negative};

@@ -2,13 +2,15 @@
 
 import sys
 
-from harness import (FULL, SHOWN_UNPRINTABLE, UNPRINTABLE, ZERO, ZEROS_SHOWN, Case, Program, Stream,
+from harness import (FULL, REGULAR, SHOWN_UNPRINTABLE, UNPRINTABLE, ZERO, ZEROS_SHOWN, Case, Program, Stream,
                      bad, check_all, ok)
 
 MIN = "-1" + "0" * 31  # the digits of -2147483648
 MAX = "1" * 31  # the digits of 2147483647
 AT = "binshift: standard input:"
 FULL_ERR = "cannot write standard output: No space left on device"
+RANGE = "is out of range -2147483648..2147483647"
+PADDED = b"0" * 16 + b"2147483648"  # 26 bytes: longer than a message shows
 
 
 BINSHIFT = [
@@ -46,6 +48,15 @@ BINSHIFT = [
     bad("just_above_the_range", b"2147483648 1", AT + "1:1: 2147483648 is out of range -2147483648..2147483647"),
     bad("just_below_the_range", b"1\n-2147483649", AT + "2:1: -2147483649 is out of range -2147483648..2147483647"),
     bad("thirty_digits", b"0 " + b"9" * 30, AT + "1:3: " + "9" * 24 + "... is out of range -2147483648..2147483647"),
+    # A token longer than a message shows is settled as soon as its digits are out of range for
+    # its sign, whatever follows: 2^31 is for a positive one, not for a negative one.
+    bad("padded_2147483648_out_of_range_whatever_follows", PADDED + b"x 1", AT + f"1:1: {PADDED[:24].decode()}... " + RANGE),
+    bad("plus_padded_2147483648_out_of_range_whatever_follows", b"+" + PADDED[1:] + b"x 1",
+        AT + f"1:1: +{PADDED[1:24].decode()}... " + RANGE),
+    bad("minus_padded_2147483648_is_in_range_so_what_follows_counts", b"-" + PADDED + b"x 1",
+        AT + f'1:1: expected an integer, found "-{PADDED[:23].decode()}..."'),
+    bad("minus_padded_2147483649_out_of_range_whatever_follows", b"-" + PADDED[:-1] + b"9x 1",
+        AT + f"1:1: -{PADDED[:23].decode()}... " + RANGE),
     bad("too_many_digits_then_a_letter", b"99999999999x 1", AT + '1:1: expected an integer, found "99999999999x"'),
     bad("a_line_feed_first_starts_line_2", b"\n5 x", AT + '2:3: expected an integer, found "x"'),
     bad("a_line_feed_alone", b"\n", AT + "2:1: expected two integers, found the end of the input"),
@@ -57,12 +68,24 @@ BINSHIFT = [
     Case("endless_garbage_after_both_integers", Stream(b"5 2\n", b"x" * 65536), b"101\n10100\n4",
          memory_mib=64, timeout=20),
     Case("full_output_is_an_error", b"5 2", b"", 1, "binshift: " + FULL_ERR, FULL),
+    Case("file_size_limit_is_an_error", b"5 2", b"", 1, "binshift: cannot write standard output: File too large",
+         REGULAR, file_limit=4),
+    Case("standard_input_closed_is_empty", None, b"", 1,
+         AT + "1:1: expected two integers, found the end of the input", closed=(0,)),
+    Case("standard_output_closed_is_an_error", b"5 2", b"", 1,
+         "binshift: cannot write standard output: Bad file descriptor", closed=(1,)),
+    Case("standard_output_and_error_closed_on_bad_input", b"x", b"", 1, closed=(1, 2)),
 ]
 
 BINSEVEN = [
     ok("seven_with_no_line_end", None, "111"),
     ok("standard_input_is_ignored", b"5 2\n", "111"),
     Case("full_output_is_an_error", None, b"", 1, "binseven: " + FULL_ERR, FULL),
+    Case("file_size_limit_is_an_error", None, b"", 1, "binseven: cannot write standard output: File too large",
+         REGULAR, file_limit=1),
+    Case("standard_output_closed_is_an_error", None, b"", 1,
+         "binseven: cannot write standard output: Bad file descriptor", closed=(1,)),
+    Case("all_three_standard_descriptors_closed", None, b"", 1, closed=(0, 1, 2)),
 ]
 
 TABLES = {"binshift": BINSHIFT, "binseven": BINSEVEN}

@@ -10,27 +10,33 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, replace
 
 FULL = "/dev/full"  # a device on which every write fails with "No space left on device"
+REGULAR = "<a regular file>"  # as output_to: standard output goes to a file, left uncompared
 DIRECTORY = b"<a directory>"  # as an input: the input file is a directory, which cannot be read
 ZERO = b"<endless zero bytes>"  # as an input: the input file is a symlink to /dev/zero, or
                                 # standard input reads it
 STREAMED = 64 << 20  # the most bytes a Stream's writer offers before it gives up and closes
 SANITIZED = "ASAN_OPTIONS" in os.environ  # ASan reserves terabytes: no address-space limit then
 
-# Runs a program under resource limits: python3 -c LIMITED MEMORY_MIB FILE_BYTES PROGRAM, each
-# limit 0 for none. A program that writes past the file limit gets an error, not SIGXFSZ.
-LIMITED = """
+# Runs a program under resource limits, with some of its standard descriptors closed:
+# python3 -c LAUNCH MEMORY_MIB FILE_BYTES CLOSED PROGRAM, each limit 0 for none, CLOSED the
+# descriptors to close ("0,1" say, or "-"). SIGXFSZ and SIGPIPE are left at their defaults, as a
+# shell leaves them, so a program that did not ignore SIGXFSZ would die past the file limit.
+LAUNCH = """
 import os, resource, signal, sys
-memory, file_bytes, program = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+memory, file_bytes, closed, program = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
 if memory:
     resource.setrlimit(resource.RLIMIT_AS, (memory << 20, memory << 20))
 if file_bytes:
     resource.setrlimit(resource.RLIMIT_FSIZE, (file_bytes, file_bytes))
-signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
 signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+for fd in closed.split(",") if closed != "-" else []:
+    os.close(int(fd))
 os.execv(program, [program])
 """
 
@@ -42,6 +48,13 @@ class Stream:
     over, up to STREAMED bytes, for as long as the program reads."""
     data: bytes
     then: bytes | None = None
+
+
+@dataclass
+class Pieces:
+    """Input through a pipe, written a piece at a time with a pause after each, so that the
+    program's reads end where the pieces do."""
+    parts: list[bytes]
 
 
 @dataclass
@@ -59,7 +72,7 @@ class Program:
 @dataclass
 class Case:
     name: str
-    input: bytes | Stream | None  # None: no input file at all, or nothing on standard input;
+    input: bytes | Stream | Pieces | None  # None: no input file at all, or nothing on standard input;
                                   # or DIRECTORY or ZERO
     out: bytes
     status: int = 0
@@ -68,6 +81,7 @@ class Case:
     output_to: str | None = None  # a path the output is sent to instead, such as FULL
     memory_mib: int | None = None  # the most memory the program may use (peak resident size)
     file_limit: int | None = None  # the largest file the program may write, in bytes
+    closed: tuple[int, ...] = ()  # standard descriptors closed when the program starts
     timeout: float = 120
     route: str | None = None  # the route that the program's test build must report, line by line,
                               # for the same output
@@ -115,7 +129,11 @@ class Feeder:
     def feed(self):
         fd = self.open_writer()
         try:
-            if not isinstance(self.data, Stream):
+            if isinstance(self.data, Pieces):
+                for part in self.data.parts:
+                    self.write(fd, part)
+                    time.sleep(0.002)
+            elif not isinstance(self.data, Stream):
                 self.write(fd, self.data)
             elif self.data.then is None:
                 self.write(fd, self.data.data)
@@ -170,10 +188,11 @@ def place_input(program, case, cwd):
 
 def command(program, case):
     path = os.path.abspath(program.path)
-    if case.memory_mib is None and case.file_limit is None:
+    if case.memory_mib is None and case.file_limit is None and not case.closed:
         return [path]
     memory = 0 if SANITIZED else case.memory_mib or 0
-    return [sys.executable, "-c", LIMITED, str(memory), str(case.file_limit or 0), path]
+    closed = ",".join(map(str, case.closed)) or "-"
+    return [sys.executable, "-c", LAUNCH, str(memory), str(case.file_limit or 0), closed, path]
 
 
 def collect(proc, timeout):
@@ -199,7 +218,7 @@ def run(program, case):
         stdin, feeder = place_input(program, case, cwd)
         stdout = subprocess.PIPE
         if case.output_to is not None and program.outfile is None:
-            stdout = open(case.output_to, "wb")
+            stdout = open(os.path.join(cwd, "stdout") if case.output_to is REGULAR else case.output_to, "wb")
         elif case.output_to is not None:
             os.symlink(case.output_to, os.path.join(cwd, program.outfile))
         try:
@@ -291,6 +310,10 @@ def file_rows(program, infile, outfile, first, valid, large):
         Case("full_disk", valid, b"", 1, failed + " No space left on device", FULL),
         Case("file_size_limit_leaves_the_output_empty", large, b"", 1, failed + " File too large",
              file_limit=100 << 10),
+        # Closed standard descriptors are opened on /dev/null first, so the files opened next
+        # do not take their numbers and the message cannot land in the output file.
+        Case("standard_output_and_error_closed", b"x", b"", 1, closed=(1, 2)),
+        Case("all_three_standard_descriptors_closed", b"x", b"", 1, closed=(0, 1, 2)),
         Case("output_cannot_be_created", valid, b"", 1,
              f"{program}: cannot create {outfile}: No such file or directory", f"/nonexistent/{outfile}"),
     ]

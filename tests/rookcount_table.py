@@ -46,6 +46,8 @@ CASES = [
     bad("below_the_32_bit_range", "1 1 -2147483649 0", AT + "1:5: -2147483649 is out of range -2147483648..2147483647"),
     bad("thirty_digits_in_a_cell", "1 1 1 1 1 " + "9" * 30,
         AT + "1:11: " + "9" * 24 + "... is out of range -2147483648..2147483647"),
+    bad("plus_padded_2147483648_out_of_range_whatever_follows", "1 1 1 1 1 +0000000000000002147483648x",
+        AT + "1:11: +00000000000000021474836... is out of range -2147483648..2147483647"),
     bad("negative_rows", "-1 2 0 0", AT + "1:1: the row count is -1; it may not be negative"),
     bad("negative_columns", "2 -2 0 0", AT + "1:3: the column count is -2; it may not be negative"),
     bad("negative_p", "2 2 0 -1", AT + "1:7: the number of forbidden cells is -1; it may not be negative"),

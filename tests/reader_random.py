@@ -1,0 +1,155 @@
+"""The shared reader against a plain model of the input rules, on seeded random token streams
+through a file and through standard input: python3 reader_random.py PROBE PROBE_FILE
+
+Each stream is whitespace, then plain integers up to about a chunk's end (64 KiB, where a file's
+reads end), then a few tokens of every kind: signed, padded with zeros, of every length up to well past
+what a message shows, with every whitespace byte and bytes that cannot belong to an integer.
+Standard input comes in pieces cut at random points, so that its reads end anywhere, inside a
+token too. The probe prints every integer it reads, and ends with the reader's message.
+"""
+
+import random
+import re
+import sys
+
+from harness import Case, Pieces, Program, mismatches, report, run_all
+
+CHUNK = 1 << 16
+SHOWN = 24
+DENSE = 2000  # the bytes of plain integers before the tokens of note
+WHITESPACE = b" \t\n\v\f\r"
+MARK = b"\xef\xbb\xbf"
+TOKEN = re.compile(rb"[^ \t\n\v\f\r]+")  # a run of bytes that are not whitespace
+LOW, HIGH = -2**31, 2**31 - 1
+
+
+def shown(token):
+    text = "".join(chr(b) if 32 <= b < 127 else f"\\x{b:02x}" for b in token[:SHOWN])
+    return text + "..." if len(token) > SHOWN else text
+
+
+def verdict(token):
+    """The value of a token, or what is wrong with it: 'not an integer' or 'out of range'.
+    A bad token is judged by its first SHOWN + 1 bytes on, byte by byte, once it is longer
+    than a message shows, as the reader stops there."""
+    def judge(part):
+        body = part[1:] if part[:1] in (b"+", b"-") else part
+        if not body or not body.isdigit():
+            return "not an integer"
+        value = -int(body) if part[:1] == b"-" else int(body)
+        return value if LOW <= value <= HIGH else "out of range"
+    for length in range(SHOWN + 1, len(token)):
+        if not isinstance(judge(token[:length]), int):
+            return judge(token[:length])
+    return judge(token)
+
+
+def model(data, name, whole):
+    """What the probe writes: its output, and its message. name is what messages call the input
+    and whole what they call its end."""
+    start = len(MARK) if data.startswith(MARK) else 0
+    out = []
+
+    def place(at):
+        line_start = data.rfind(b"\n", 0, at) + 1 or start
+        line = data.count(b"\n", 0, at) + 1
+        return f"reader_probe: {name}:{line}:{at - line_start + 1}: "
+
+    for match in TOKEN.finditer(data, start):
+        token, at = match.group(), match.start()
+        value = verdict(token)
+        if value == "not an integer":
+            return "".join(out).encode(), place(at) + f'expected an integer, found "{shown(token)}"'
+        if value == "out of range":
+            return "".join(out).encode(), place(at) + f"{shown(token)} is out of range -2147483648..2147483647"
+        out.append(f"{value}\n")
+    return "".join(out).encode(), place(len(data)) + f"expected an integer, found the end of {whole}"
+
+
+def number(rng):
+    kind = rng.randrange(6)
+    if kind == 0:
+        return rng.randint(LOW, HIGH)
+    if kind == 1:
+        return rng.choice([LOW, HIGH, LOW - 1, HIGH + 1, 0, -1, 2**32, -2**32])
+    if kind == 2:
+        return rng.randint(-10**rng.randint(1, 17), 10**rng.randint(1, 17))
+    return rng.randint(-99999, 99999)
+
+
+def plain(rng):
+    """An integer in range, written in any of the ways the rules allow."""
+    x = rng.choice([rng.randint(LOW, HIGH), rng.randint(-999, 999), LOW, HIGH])
+    sign = "-" if x < 0 else rng.choice(["", "", "+"])
+    return (sign + "0" * rng.choice([0, 0, 0, rng.randint(1, 40)]) + str(abs(x))).encode()
+
+
+def token(rng):
+    kind = rng.randrange(8)
+    if kind <= 3:
+        x = number(rng)
+        sign = "-" if x < 0 else rng.choice(["", "", "+"])
+        zeros = "0" * rng.choice([0, 0, 1, rng.randint(2, 40)])
+        return (sign + zeros + str(abs(x))).encode()
+    if kind == 4:  # digits of every length, well past what a message shows
+        return rng.choice([b"", b"-", b"+"]) + bytes(rng.choice(b"0123456789") for _ in range(rng.randint(1, 60)))
+    if kind == 5:  # a good start spoilt somewhere
+        good = token(rng) if rng.random() < 0.8 else b""
+        cut = rng.randint(0, len(good))
+        return good[:cut] + bytes([rng.choice(b"x.-+\x00\xef\xff/:")]) + good[cut:]
+    if kind == 6:
+        return rng.choice([b"-", b"+", b"+-1", b"--0", MARK + b"5", b"\x80" * 30, b"0x10", b"1e5"])
+    return b"0" * rng.randint(20, 40) + rng.choice([b"2147483648", b"2147483647", b"2147483649"]) + rng.choice([b"", b"x"])
+
+
+def gap(rng):
+    return bytes(rng.choice(WHITESPACE) for _ in range(rng.choice([1, 1, 1, 2, rng.randint(1, 30)])))
+
+
+def stream(rng):
+    """Whitespace, then plain integers for the last DENSE bytes before about a chunk's end (or
+    two chunks'), then the tokens of note."""
+    size = CHUNK * rng.choice([1, 1, 2]) - rng.randint(0, 40)
+    parts = [MARK] if rng.random() < 0.1 else []
+    parts.append(bytes(rng.choices(WHITESPACE, k=size - DENSE)))
+    filled = sum(map(len, parts))
+    while filled < size:
+        parts += [str(rng.randint(-99999, 99999)).encode(), gap(rng)]
+        filled += len(parts[-2]) + len(parts[-1])
+    parts = parts[:-1] + [gap(rng)] if rng.random() < 0.5 else parts[:-1]
+    for _ in range(rng.randint(0, 5)):
+        parts += [gap(rng), plain(rng)]
+    parts += [gap(rng), token(rng)]  # of any kind: the stream's only bad token, if it is bad
+    if rng.random() < 0.5:
+        parts.append(gap(rng))
+    return b"".join(parts)
+
+
+def cuts(data, rng):
+    """data in pieces, cut at random points: some near the end, where the tokens of note are,
+    and inside a byte-order mark at the start."""
+    points = sorted({rng.randint(1, len(data) - 1) for _ in range(rng.randint(1, 4))} |
+                    {len(data) - rng.randint(1, 80) for _ in range(rng.randint(0, 3))} |
+                    ({rng.randint(1, 2)} if data.startswith(MARK) else set()))
+    points = [p for p in points if 0 < p < len(data)]
+    return [data[a:b] for a, b in zip([0] + points, points + [len(data)])]
+
+
+def main():
+    rng = random.Random(20261222)
+    piped, filed = Program(sys.argv[1]), Program(sys.argv[2], "reader.in")
+    streams = [stream(rng) for _ in range(200)]
+    def case(name, data, given, *where):
+        out, err = model(data, *where)
+        return Case(name, given, out, 1, err)
+    through_file = [case(f"file {i}", data, data, "reader.in", "the file")
+                    for i, data in enumerate(streams)]
+    through_pipe = [case(f"standard input {i}", data, Pieces(cuts(data, rng)), "standard input",
+                         "the input") for i, data in enumerate(streams)]
+    results = zip(through_file + through_pipe,
+                  run_all(filed, through_file) + run_all(piped, through_pipe))
+    report([(case.name, mismatches(case, result)) for case, result in results])
+
+
+if __name__ == "__main__":
+    main()
