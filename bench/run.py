@@ -45,8 +45,8 @@ def build():
 
 
 class Contender:
-    def __init__(self, name, argv, inputs, checked=True, limit=None):
-        self.name, self.argv, self.inputs = name, argv, inputs
+    def __init__(self, name, argv, inputs, checked=True, limit=None, stdin=None):
+        self.name, self.argv, self.inputs, self.stdin = name, argv, inputs, stdin  # stdin: a file name of inputs
         self.checked, self.limit = checked, limit  # limit: None, or seconds before it is stopped
         self.times, self.peak, self.over = [], 0, False
 
@@ -56,9 +56,10 @@ def timed(contender, outfile):
     with tempfile.TemporaryDirectory() as cwd:
         for name, path in contender.inputs.items():
             shutil.copy(path, os.path.join(cwd, name))
+        stdin = open(os.path.join(cwd, contender.stdin), "rb") if contender.stdin else subprocess.DEVNULL
         start = time.perf_counter()
         proc = subprocess.Popen([os.path.join(TOOLS, "peak")] + contender.argv, cwd=cwd,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                 start_new_session=True)
         try:
             _, err = proc.communicate(timeout=contender.limit)
@@ -171,6 +172,8 @@ def shortpath(args):
             Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs),
             Contender("shared reader alone", [os.path.join(TOOLS, "read_reader")], inputs,
                       checked=False),
+            Contender("shared reader, standard input", [os.path.join(TOOLS, "read_reader"), "-"],
+                      inputs, checked=False, stdin="bellmanford.in"),
         ]
         if args.baseline:
             contenders.append(Contender("baseline shortpath", [args.baseline], inputs,
