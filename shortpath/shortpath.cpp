@@ -172,9 +172,19 @@ void Route(const char* method, std::int32_t c, std::size_t vertices) {
 void Route(const char* event) {
   std::fprintf(stderr, "%s\n", event);
 }
+// Counts the arcs that scans look at, and ends the run past Bellman-Ford's bound with room for
+// the FIFO stages (3.5 m a part) to spare: a fault that would make a method run on forever then
+// fails the test build's run at once.
+void Scanned(std::int64_t arcCount) {
+  static std::int64_t scanned = 0;
+  if ((scanned += arcCount) <= (std::int64_t{n} + 8) * (std::int64_t{m} + 1)) return;
+  std::fprintf(stderr, "past the bound on scans\n");
+  std::abort();
+}
 #else
 void Route(const char*, std::int32_t, std::size_t) {}
 void Route(const char*) {}
+void Scanned(std::int64_t) {}
 #endif
 
 // Finds the strongly connected components of the vertices that source reaches (Tarjan's
@@ -373,6 +383,7 @@ template <class Woken>
 void Scan(std::int32_t x, std::int32_t c, Woken woken) {
   const std::int64_t dx = D[x];
   const std::int32_t last = G[x + 1];
+  Scanned(last - G[x]);
   for (std::int32_t i = G[x]; i != last; ++i) {
     const std::int32_t y = arcs[i].head;
     if (D[y] <= dx + arcs[i].cost || comp[y] != c) continue;

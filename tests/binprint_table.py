@@ -47,6 +47,9 @@ BINSHIFT = [
     bad("a_nul_byte", b"5\x00 2", AT + '1:1: expected an integer, found "5\\x00"'),
     bad("just_above_the_range", b"2147483648 1", AT + "1:1: 2147483648 is out of range -2147483648..2147483647"),
     bad("just_below_the_range", b"1\n-2147483649", AT + "2:1: -2147483649 is out of range -2147483648..2147483647"),
+    bad("just_below_the_range_mid_input", b"-2147483649 1", AT + "1:1: -2147483649 is out of range -2147483648..2147483647"),
+    bad("sixteen_digits_mid_input", b"9999999999999999 1", AT + "1:1: 9999999999999999 is out of range -2147483648..2147483647"),
+    bad("error_after_a_byte_order_mark_takes_no_column", b"\xef\xbb\xbf5 x", AT + '1:3: expected an integer, found "x"'),
     bad("thirty_digits", b"0 " + b"9" * 30, AT + "1:3: " + "9" * 24 + "... is out of range -2147483648..2147483647"),
     # A token longer than a message shows is settled as soon as its digits are out of range for
     # its sign, whatever follows: 2^31 is for a positive one, not for a negative one.

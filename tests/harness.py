@@ -5,7 +5,10 @@ names, so this is what lets tests run side by side), feeds it its input as the n
 or as standard input, and checks the output bytes, the exit status and standard error.
 """
 
+import fcntl
 import os
+import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -20,6 +23,8 @@ DIRECTORY = b"<a directory>"  # as an input: the input file is a directory, whic
 ZERO = b"<endless zero bytes>"  # as an input: the input file is a symlink to /dev/zero, or
                                 # standard input reads it
 STREAMED = 64 << 20  # the most bytes a Stream's writer offers before it gives up and closes
+SLOTS = os.path.join(tempfile.gettempdir(), f"batchtools-test-slots-{os.getuid()}")
+FAILED_INPUTS = os.path.abspath("failed-inputs")  # under the directory the tests run in
 SANITIZED = "ASAN_OPTIONS" in os.environ  # ASan reserves terabytes: no address-space limit then
 
 # Runs a program under resource limits, with some of its standard descriptors closed:
@@ -264,8 +269,19 @@ def mismatches(case, result):
     return found
 
 
-def report(results):
-    """Prints one line per failed check and the closing count; the exit status tells the rest."""
+def save_input(name, data):
+    """Writes a failed case's input where it can be run again by hand; returns the path."""
+    os.makedirs(FAILED_INPUTS, exist_ok=True)
+    path = os.path.join(FAILED_INPUTS, re.sub(r"[^\w.-]+", "_", name) + ".in")
+    with open(path, "wb") as f:
+        f.write(data)
+    return path
+
+
+def report(results, cases=()):
+    """Prints one line per failed check and the closing count; the exit status tells the rest.
+    A failed case among cases has its input written to a file, named in the report."""
+    inputs = {case.name: case.input for case in cases}
     failed = 0
     for name, problems in results:
         if problems:
@@ -273,16 +289,46 @@ def report(results):
             print(f"FAIL {name}")
             for problem in problems:
                 print("    " + problem)
+            data = inputs.get(name)
+            data = b"".join(data.parts) if isinstance(data, Pieces) else data
+            if isinstance(data, bytes):
+                print(f"    input: {save_input(name, data)}")
     print(f"{len(results) - failed} passed, {failed} failed")
     sys.exit(1 if failed else 0)
 
 
+class Slot:
+    """One of as many slots as the machine has cores, shared by every test script running on
+    it: a program runs only while its case holds one, so that tests run side by side (ctest -j)
+    never start more programs at a time than there are cores. A slot is a lock on a file."""
+
+    def __enter__(self):
+        os.makedirs(SLOTS, exist_ok=True)
+        while True:
+            for i in random.sample(range(os.cpu_count()), os.cpu_count()):
+                self.file = open(os.path.join(SLOTS, str(i)), "w")
+                try:
+                    fcntl.flock(self.file, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                    return self
+                except BlockingIOError:
+                    self.file.close()
+            time.sleep(0.005)
+
+    def __exit__(self, *_):
+        self.file.close()  # and the lock with it
+
+
 def run_all(program, cases):
-    """Runs every case, several at a time; returns their results in order."""
+    """Runs every case, as many at a time as there are free slots; returns their results in
+    order."""
     names = [case.name for case in cases]
     assert len(names) == len(set(names)), "case names must be unique"
+
+    def run_in_slot(case):
+        with Slot():
+            return run(program, case)
     with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
-        return list(pool.map(lambda case: run(program, case), cases))
+        return list(pool.map(run_in_slot, cases))
 
 
 def check_all(program, cases):
@@ -293,7 +339,7 @@ def check_all(program, cases):
     routed = [case for case in cases if case.route is not None]
     for case, result in zip(routed, run_all(program.routed(), routed)):
         results.append((f"{case.name} (route)", mismatches(replace(case, err=case.route), result)))
-    report(results)
+    report(results, cases)
 
 
 def file_rows(program, infile, outfile, first, valid, large):

@@ -135,20 +135,26 @@ def cuts(data, rng):
     return [data[a:b] for a, b in zip([0] + points, points + [len(data)])]
 
 
+SEED = 20261222000
+
+
 def main():
-    rng = random.Random(20261222)
     piped, filed = Program(sys.argv[1]), Program(sys.argv[2], "reader.in")
-    streams = [stream(rng) for _ in range(200)]
+    seeds = range(SEED, SEED + 200)  # each stream from a seed of its own, which its name gives
+    rngs = [random.Random(seed) for seed in seeds]
+    streams = [stream(rng) for rng in rngs]
     def case(name, data, given, *where):
         out, err = model(data, *where)
         return Case(name, given, out, 1, err)
-    through_file = [case(f"file {i}", data, data, "reader.in", "the file")
-                    for i, data in enumerate(streams)]
-    through_pipe = [case(f"standard input {i}", data, Pieces(cuts(data, rng)), "standard input",
-                         "the input") for i, data in enumerate(streams)]
+    through_file = [case(f"seed {seed}: {len(data)} bytes, file", data, data, "reader.in", "the file")
+                    for seed, data in zip(seeds, streams)]
+    through_pipe = [case(f"seed {seed}: {len(data)} bytes, standard input", data,
+                         Pieces(cuts(data, rng)), "standard input", "the input")
+                    for seed, data, rng in zip(seeds, streams, rngs)]
     results = zip(through_file + through_pipe,
                   run_all(filed, through_file) + run_all(piped, through_pipe))
-    report([(case.name, mismatches(case, result)) for case, result in results])
+    report([(case.name, mismatches(case, result)) for case, result in results],
+           through_file + through_pipe)
 
 
 if __name__ == "__main__":

@@ -75,7 +75,8 @@ def main():
     def add(n, m, cells, expected):
         for k in range(-1, min(n, m) + 2):
             data = text(rng, n, m, k, cells)
-            cases.append(Case(f"{len(cases)}: {data!r}", data, expected(n, m, k)))
+            name = f"{len(cases)}: {n} x {m}, k {k}, {len(cells)} cells listed"
+            cases.append(Case(name, data, expected(n, m, k)))
 
     for _ in range(150):
         n, m = rng.randint(0, 5), rng.randint(0, 5)

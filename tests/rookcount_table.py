@@ -48,6 +48,8 @@ CASES = [
         AT + "1:11: " + "9" * 24 + "... is out of range -2147483648..2147483647"),
     bad("plus_padded_2147483648_out_of_range_whatever_follows", "1 1 1 1 1 +0000000000000002147483648x",
         AT + "1:11: +00000000000000021474836... is out of range -2147483648..2147483647"),
+    bad("sixteen_digits_mid_file", "1 1 1 1 9999999999999999 1", AT + "1:9: 9999999999999999 is out of range -2147483648..2147483647"),
+    bad("error_after_a_byte_order_mark_takes_no_column", b"\xef\xbb\xbf5 x", AT + '1:3: expected the column count (an integer), found "x"'),
     bad("negative_rows", "-1 2 0 0", AT + "1:1: the row count is -1; it may not be negative"),
     bad("negative_columns", "2 -2 0 0", AT + "1:3: the column count is -2; it may not be negative"),
     bad("negative_p", "2 2 0 -1", AT + "1:7: the number of forbidden cells is -1; it may not be negative"),

@@ -201,20 +201,24 @@ STEPS = ["dijkstra: whole graph", "fifo: whole graph", "fifo gave up", "componen
          "negative cycle in fifo: component", "negative cycle in goldberg-radzik: component"]
 
 
+SEED = 20261221000
+
+
 def main():
-    rng = random.Random(20261221)
     cases = []
     for i in range(820):
+        seed = SEED + i  # each graph from a seed of its own, which its name gives
+        rng = random.Random(seed)
         if i < 400 or 600 <= i < 620:
-            n, arcs = graph(rng)
+            n, arcs, shape = *graph(rng), "random"
         elif i < 600:
-            n, arcs = structured(rng)
+            n, arcs, shape = *structured(rng), "structured"
         else:
-            n, arcs = back_arcs(rng)
+            n, arcs, shape = *back_arcs(rng), "back arcs"
         wide = 600 <= i < 620  # these span many chunks of input each
         data = text(rng, n, arcs, wide)
-        name = f"{i}: {len(data)} bytes" if wide else f"{i}: {data!r}"
-        cases.append(Case(name, data, expected(n, arcs), timeout=20))  # each runs in milliseconds
+        shape = f"{shape}{', wide' if wide else ''}, n {n}, m {len(arcs)}"
+        cases.append(Case(f"seed {seed}: {shape}", data, expected(n, arcs), timeout=20))  # each runs in milliseconds
     verdicts = sum(case.out == b"Ciclu negativ!" for case in cases)
     print(f"{verdicts} of {len(cases)} graphs have a negative cycle that vertex 1 reaches")
     program = Program(sys.argv[1], "bellmanford.in", "bellmanford.out", sys.argv[2])
@@ -227,7 +231,7 @@ def main():
     for step in STEPS:
         print(f"{taken[step]:4} graphs took {step}")
     results.append(("every step taken", [f"no graph took {step}" for step in STEPS if not taken[step]]))
-    report(results)
+    report(results, cases + routed)
 
 
 if __name__ == "__main__":

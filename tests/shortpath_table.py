@@ -62,8 +62,9 @@ SPREADING = "15 33" + "  1 2 -1" * 20 + "".join(f"  {(v + 1) // 2} {v} -1" for v
 
 def routed(name, data, out, *route):
     """A row whose route is part of what it shows: the test build must report these steps, in
-    order, and write the same output."""
-    return Case(name, as_bytes(data), as_bytes(out), route="\n".join(route))
+    order, and write the same output. Each is small and ends in milliseconds, so a method that
+    runs on forever fails it in seconds; the test build stops such a run itself."""
+    return Case(name, as_bytes(data), as_bytes(out), route="\n".join(route), timeout=10)
 
 
 WHOLE_FIFO = "fifo: whole graph"
@@ -83,7 +84,9 @@ RESULTS = [
     ok("parallel_arcs_keep_the_cheaper", "3 2  1 2 7  1 2 3", "3 1061109567 "),
     ok("parallel_arcs_with_two_vertices", "2 2  1 2 7  1 2 3", "3 "),
     ok("many_lowerings_are_no_cycle", "4 6  1 2 10  1 3 1  1 4 100  2 4 0  3 4 5  3 2 1", "2 1 2 "),
-    ok("cost_equal_to_inf_is_still_reached", "2 1  1 2 1061109567", "1061109567 "),
+    # A vertex whose distance is exactly what an unreached one is written as is still reached,
+    # and leads on to the next.
+    ok("distance_equal_to_inf_is_reached_and_leads_on", "3 2  1 2 1061109567  2 3 1", "1061109567 1061109568 "),
     ok("cost_just_below_inf", "2 1  1 2 1061109566", "1061109566 "),
     ok("distances_beyond_32_bits", "4 3  1 2 2147483647  2 3 2147483647  3 4 2147483647",
        "2147483647 4294967294 6442450941 "),
@@ -105,6 +108,9 @@ RESULTS = [
            WHOLE_FIFO, CYCLE_FOUND),
     routed("whole_graph_by_fifo_to_a_negative_self_loop", "3 3  1 2 1  2 1 1  2 2 -1", CYCLE,
            WHOLE_FIFO, CYCLE_FOUND),
+    routed("by_components_fifo_to_a_negative_self_loop_inside_a_component",
+           trapped(33, [(33, 34, 1), (34, 33, 1), (34, 34, -1)]), CYCLE,
+           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 2", CYCLE_FOUND),
     routed("by_components_an_acyclic_part_vertex_by_vertex",
            trapped(33, [(33, 34, -5), (33, 35, 2), (34, 35, -4)]), TRAPPED + "1 -4 -8 ",
            WHOLE_FIFO, GAVE_UP, COMPONENTS),
@@ -160,6 +166,11 @@ ERRORS = file_rows("shortpath", "bellmanford.in", "bellmanford.out", "the vertex
     bad("a_nul_byte", b"3 1 \x00", AT + '1:5: expected the tail of arc 1 (an integer), found "\\x00"'),
     bad("above_the_32_bit_range", "2 1 1 2 2147483648", AT + "1:9: 2147483648 is out of range -2147483648..2147483647"),
     bad("below_the_32_bit_range", "2 1 1 2 -2147483649", AT + "1:9: -2147483649 is out of range -2147483648..2147483647"),
+    # Followed by whitespace, the tokens below are taken a word at a time, and checked there
+    bad("above_the_32_bit_range_mid_file", "2 1 1 2 2147483648\n", AT + "1:9: 2147483648 is out of range -2147483648..2147483647"),
+    bad("below_the_32_bit_range_mid_file", "2 1 1 2 -2147483649\n", AT + "1:9: -2147483649 is out of range -2147483648..2147483647"),
+    bad("sixteen_digits_mid_file", "2 9999999999999999 1", AT + "1:3: 9999999999999999 is out of range -2147483648..2147483647"),
+    bad("error_after_a_byte_order_mark_takes_no_column", b"\xef\xbb\xbf5 x", AT + '1:3: expected the arc count (an integer), found "x"'),
     bad("no_vertex", "0 0", AT + "1:1: the vertex count is 0; it must be 1..50009"),
     bad("too_many_vertices", "50010 0", AT + "1:1: the vertex count is 50010; it must be 1..50009"),
     bad("negative_arc_count", "2 -1", AT + "1:3: the arc count is -1; it may not be negative"),
