@@ -1,17 +1,30 @@
-"""Builds the bench preset and times the programs beside their floors, side by side in one run.
+"""Times the programs beside their floors, side by side in one run, and writes a report.
 
-    python3 bench/run.py [rookcount] [shortpath] [growth] [memory] [--runs N] [--limit SECONDS]
-                         [--m ARCS] [--families a,b,...] [--baseline SHORTPATH] [--no-libraries]
+    python3 bench/run.py [--libraries] [--growth] [--memory] [--all] [--baseline COMMIT]
+                         [--runs N] [--limit SECONDS] [--m ARCS] [--families a,b,...]
+                         [--out DIR] [--publish]
 
-Each contender runs N times, the contenders taking turns, each run in a fresh directory holding
-its input. The tables give the median wall time and the peak resident memory, with the time as
-a ratio to the floor (the first row) and to the program measured (the second row). A contender
-that takes longer than the limit is stopped and shown as taking more. Inputs are generated under
-build/bench/data and never committed. Every contender but the floor must write the same bytes.
+By default (a few minutes, no root needed) it times shortpath, the input floor and the shared
+reader (from a file and from standard input) on every graph family, and rookcount beside the
+output floor. --libraries adds the Boost Graph Library and LEMON (installed with apt-get if
+missing, which needs root), --growth times families g and n as m doubles, --memory measures
+shortpath's peak memory against m, --all does all three. --baseline times shortpath as built
+from another commit beside this one. Each contender runs N times, the contenders taking turns,
+each run in a fresh directory holding its input; ratios are taken run by run (a contender's
+time over the floor's in the same round) and given as their median with the spread, min-max.
+A contender that takes longer than the limit is stopped and shown as taking more. Every
+contender but the floors must write the same bytes.
+
+Inputs are generated under build/bench/data. The report (report.md), the raw times
+(results.json) and the charts go to a folder of the run, build/bench/runs/DATE-TIME unless
+--out says otherwise; --publish also copies the charts over bench/charts, the ones the README
+shows. Nothing in the checkout changes otherwise.
 """
 
 import argparse
+import datetime
 import hashlib
+import json
 import os
 import shutil
 import signal
@@ -25,29 +38,85 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BIN = os.path.join(ROOT, "build", "bench")
 DATA = os.path.join(BIN, "data")
 TOOLS = os.path.join(BIN, "bench")  # where the programs of bench/ are built
-# The libraries that shortpath is timed against, and the one that draws the charts
-PACKAGES = ["libboost-graph-dev", "liblemon-dev", "python3-matplotlib"]
 CHARTS = os.path.join(ROOT, "bench", "charts")  # the charts the README shows
+LIBRARIES = ["libboost-graph-dev", "liblemon-dev"]
+PLOTTING = ["python3-matplotlib"]
+
+# One colour and marker a program, the same in every run and chart
+STYLE = {
+    "shortpath": ("#1f77b4", "o"),
+    "baseline": ("#7f7f7f", "s"),
+    "shared reader": ("#2ca02c", "v"),
+    "shared reader, standard input": ("#98df8a", "^"),
+    "Boost Graph Library": ("#d62728", "D"),
+    "LEMON": ("#9467bd", "P"),
+}
+
+START = time.perf_counter()
 
 
-def install_packages():
-    missing = [p for p in PACKAGES
-               if subprocess.run(["dpkg", "-s", p], capture_output=True).returncode != 0]
-    if missing:
-        subprocess.run(["apt-get", "update", "-qq"], check=True)
-        subprocess.run(["apt-get", "install", "-y", "-qq"] + missing, check=True,
-                       env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
+def progress(text):
+    print(f"[{time.perf_counter() - START:6.1f} s] {text}", flush=True)
 
 
-def build():
-    for command in (["cmake", "--preset", "bench"], ["cmake", "--build", "--preset", "bench"]):
+def missing(packages):
+    return [p for p in packages
+            if subprocess.run(["dpkg", "-s", p], capture_output=True).returncode != 0]
+
+
+def install(packages, out):
+    """Installs what packages are missing with apt-get, its output kept in out/apt.log."""
+    needed = missing(packages)
+    if not needed:
+        return True
+    if os.geteuid() != 0:
+        progress(f"not root, so not installing {', '.join(needed)}")
+        return False
+    log = os.path.join(out, "apt.log")
+    progress(f"installing {', '.join(needed)} (apt-get output in {log})")
+    with open(log, "w") as f:
+        env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+        for command in (["apt-get", "update"], ["apt-get", "install", "-y"] + needed):
+            subprocess.run(command, check=True, stdout=f, stderr=subprocess.STDOUT, env=env)
+    return True
+
+
+def build(libraries):
+    progress("building the bench preset" + (" with the library drivers" if libraries else ""))
+    for command in (["cmake", "--preset", "bench", f"-DBENCH_LIBRARIES={'ON' if libraries else 'OFF'}"],
+                    ["cmake", "--build", "--preset", "bench"]):
         subprocess.run(command, cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+
+
+def git(*args):
+    return subprocess.run(["git", *args], cwd=ROOT, check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def build_baseline(commit):
+    """shortpath as built from commit, in a tree of its own under the build folder, made once."""
+    sha = git("rev-parse", "--verify", commit + "^{commit}")
+    home = os.path.join(BIN, f"baseline-{sha[:12]}")
+    program = os.path.join(home, "build", "shortpath")
+    if not os.path.exists(program):
+        progress(f"building shortpath at commit {sha[:12]} in {home}")
+        source = os.path.join(home, "source")
+        shutil.rmtree(home, ignore_errors=True)
+        os.makedirs(source)
+        archive = subprocess.run(["git", "archive", sha], cwd=ROOT, check=True, capture_output=True)
+        subprocess.run(["tar", "-x", "-C", source], input=archive.stdout, check=True)
+        for command in (["cmake", "-S", source, "-B", os.path.join(home, "build"), "-G", "Ninja",
+                         "-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_COMPILE_WARNING_AS_ERROR=OFF"],
+                        ["cmake", "--build", os.path.join(home, "build"), "--target", "shortpath"]):
+            subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+    return sha[:12], program
 
 
 class Contender:
     def __init__(self, name, argv, inputs, checked=True, limit=None, stdin=None):
-        self.name, self.argv, self.inputs, self.stdin = name, argv, inputs, stdin  # stdin: a file name of inputs
+        self.name, self.argv, self.inputs = name, argv, inputs
         self.checked, self.limit = checked, limit  # limit: None, or seconds before it is stopped
+        self.stdin = stdin  # the name of one of inputs to give it on standard input, or None
         self.times, self.peak, self.over = [], 0, False
 
 
@@ -67,6 +136,9 @@ def timed(contender, outfile):
             os.killpg(proc.pid, signal.SIGKILL)  # the meter and the program it runs
             proc.communicate()
             return None
+        finally:
+            if contender.stdin:
+                stdin.close()
         seconds = time.perf_counter() - start
         if proc.returncode != 0:
             sys.exit(f"{contender.name} failed with status {proc.returncode}: {err.decode()}")
@@ -76,51 +148,47 @@ def timed(contender, outfile):
 
 
 def compare(case, contenders, outfile, runs):
-    """Times the contenders in turn; the first is the floor, the second the program measured."""
+    """Times the contenders in turn, one progress line a round; the first is the floor. Returns
+    each contender's times, ratios to the floor (run by run), peak and whether it was stopped."""
     reference = None
-    for _ in range(runs):
+    for run in range(1, runs + 1):
+        shown = []
         for c in contenders:
             if c.over:
                 continue
             result = timed(c, outfile)
             if result is None:
                 c.over = True
+                c.times.append(c.limit)
+                shown.append(f"{c.name} > {c.limit:.0f} s (stopped)")
                 continue
             seconds, peak, output = result
             c.times.append(seconds)
             c.peak = max(c.peak, peak)
+            shown.append(f"{c.name} {seconds * 1000:.0f} ms")
             if c.checked:
                 reference = output if reference is None else reference
                 if output != reference:
-                    sys.exit(f"{case}: {c.name} wrote other bytes than {contenders[1].name}")
-    floor, measured = (statistics.median(c.times) for c in contenders[:2])
-    print(f"\n{case} (median of {runs} runs)\n")
-    print(f"| program | time | vs floor | vs {contenders[1].name} | peak memory |")
-    print("|---|---|---|---|---|")
-    for c in contenders:
-        if c.over:
-            t, more = c.limit, "> "
-        else:
-            t, more = statistics.median(c.times), ""
-        peak = f"{c.peak / 1024:.1f} MiB" if c.peak else "-"
-        print(f"| {c.name} | {more}{t * 1000:.0f} ms | {more}{t / floor:.2f} | {more}{t / measured:.2f} | {peak} |")
-    sys.stdout.flush()
-    return {c.name: (c.limit if c.over else statistics.median(c.times), c.over) for c in contenders}
+                    sys.exit(f"{case}: {c.name} wrote other bytes than the first program checked")
+        progress(f"{case}, run {run} of {runs}: " + ", ".join(shown))
+    floor = contenders[0].times
+    return {c.name: {"times": c.times, "ratios": [t / f for t, f in zip(c.times, floor)],
+                     "peak_kib": c.peak, "stopped": c.over} for c in contenders}
 
 
-def rookcount(args):
-    os.makedirs(DATA, exist_ok=True)
-    board = os.path.join(DATA, "ture.in")
-    with open(board, "w") as f:
-        f.write("255 8 8 0\n")
-    program = Contender("rookcount", [os.path.join(BIN, "rookcount")], {"ture.in": board})
-    _, _, table = timed(program, "ture.out")
-    written = os.path.join(DATA, "ture.expected")
-    with open(written, "wb") as f:
-        f.write(table)
-    floor = Contender("write floor", [os.path.join(TOOLS, "write_floor"), "expected", "ture.out"],
-                      {"expected": written})
-    compare("rookcount, 255 x 8 board, k = 8", [floor, program], "ture.out", args.runs)
+def ratio(result, name, over=None):
+    """A cell of a table: the median ratio of name's time to the floor's (or, with over, to
+    over's), with its spread, min-max; "> r" for a contender that was stopped."""
+    if name not in result:
+        return "-"
+    r = result[name]
+    if over is None:
+        ratios = r["ratios"]
+    else:
+        ratios = [t / o for t, o in zip(r["times"], result[over]["times"])]
+    if r["stopped"]:
+        return f"> {min(ratios):.3g} (stopped)"
+    return f"{statistics.median(ratios):.2f} ({min(ratios):.2f}-{max(ratios):.2f})"
 
 
 FAMILIES = {
@@ -156,6 +224,7 @@ def graph(family, n, m, seed=1):
         version = hashlib.sha1(f.read()).hexdigest()[:8]
     path = os.path.join(DATA, f"graph-{family}-{n}-{m}-{seed}-{version}.in")
     if not os.path.exists(path):
+        progress(f"generating family {family}, n = {n}, m = {m:,}")
         with open(path + ".part", "w") as f:
             subprocess.run([sys.executable, generator, family,
                             str(n), str(m), str(seed)], stdout=f, check=True)
@@ -163,42 +232,83 @@ def graph(family, n, m, seed=1):
     return path
 
 
-def shortpath(args):
+def rookcount(args, report):
+    os.makedirs(DATA, exist_ok=True)
+    board = os.path.join(DATA, "ture.in")
+    with open(board, "w") as f:
+        f.write("255 8 8 0\n")
+    program = Contender("rookcount", [os.path.join(BIN, "rookcount")], {"ture.in": board})
+    _, _, table = timed(program, "ture.out")
+    written = os.path.join(DATA, "ture.expected")
+    with open(written, "wb") as f:
+        f.write(table)
+    floor = Contender("write floor", [os.path.join(TOOLS, "write_floor"), "expected", "ture.out"],
+                      {"expected": written}, checked=False)
+    result = compare("rookcount, 255 x 8, k = 8", [floor, program], "ture.out", args.runs)
+    report.section("rookcount on the 255 x 8 board with k = 8, beside the output floor",
+                   "| program | median time | time / write floor | peak memory |\n|---|---|---|---|\n" +
+                   "".join(f"| {name} | {statistics.median(r['times']) * 1000:.1f} ms | {ratio(result, name)} | "
+                           f"{r['peak_kib'] / 1024:.1f} MiB |\n" for name, r in result.items()))
+    return result
+
+
+def shortpath(args, report):
     results = {}
     for family in args.families.split(","):
         inputs = {"bellmanford.in": graph(family, 50000, args.m)}
+        reader = os.path.join(TOOLS, "read_reader")
         contenders = [
             Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
             Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs),
-            Contender("shared reader alone", [os.path.join(TOOLS, "read_reader")], inputs,
-                      checked=False),
-            Contender("shared reader, standard input", [os.path.join(TOOLS, "read_reader"), "-"],
-                      inputs, checked=False, stdin="bellmanford.in"),
+            Contender("shared reader", [reader], inputs, checked=False),
+            Contender("shared reader, standard input", [reader, "-"], inputs, checked=False,
+                      stdin="bellmanford.in"),
         ]
         if args.baseline:
-            contenders.append(Contender("baseline shortpath", [args.baseline], inputs,
-                                        limit=args.limit))
+            contenders.append(Contender("baseline", [args.baseline_program], inputs, limit=args.limit))
         if args.libraries:
             contenders += [
                 Contender("Boost Graph Library", [os.path.join(TOOLS, "boost_driver")], inputs,
                           limit=args.limit),
-                Contender("LEMON", [os.path.join(TOOLS, "lemon_driver")], inputs,
-                          limit=args.limit),
+                Contender("LEMON", [os.path.join(TOOLS, "lemon_driver")], inputs, limit=args.limit),
             ]
-        results[family] = compare(
-            f"shortpath, family {family}: {FAMILIES[family]}, n = 50000, m = {args.m}",
-            contenders, "bellmanford.out", args.runs)
-    draw_families(results, args)
+        results[family] = compare(f"family {family}", contenders, "bellmanford.out", args.runs)
+    before = f"shortpath at {args.baseline} / floor" if args.baseline else None
+    head = ["family", "shortpath / floor", before, "reader / floor", "reader, standard input / file",
+            "Boost / shortpath" if args.libraries else None,
+            "LEMON / shortpath" if args.libraries else None, "shortpath peak memory"]
+    rows = []
+    for family, r in results.items():
+        cells = [family, ratio(r, "shortpath"), before and ratio(r, "baseline"),
+                 ratio(r, "shared reader"), ratio(r, "shared reader, standard input", "shared reader"),
+                 args.libraries and ratio(r, "Boost Graph Library", "shortpath"),
+                 args.libraries and ratio(r, "LEMON", "shortpath"),
+                 f"{r['shortpath']['peak_kib'] / 1024:.1f} MiB"]
+        rows.append([c for c, h in zip(cells, head) if h is not None])
+    head = [h for h in head if h is not None]
+    report.section(f"shortpath on each family, n = 50,000, m = {args.m:,}: medians of {args.runs} "
+                   "runs, spread min-max",
+                   table(head, rows) + "\n" +
+                   "".join(f"- {family}: {FAMILIES[family]}\n" for family in results))
+    report.chart(draw_families(results, args), "families.svg")
+    return results
+
+
+def table(head, rows):
+    return ("| " + " | ".join(head) + " |\n|" + "---|" * len(head) + "\n" +
+            "".join("| " + " | ".join(row) + " |\n" for row in rows))
 
 
 def pyplot():
-    """matplotlib's pyplot, drawing SVG without a display; imported only when a chart is drawn,
-    after install_packages has had its chance."""
+    """matplotlib's pyplot drawing SVG without a display, or None if it is not installed."""
     try:
         import matplotlib
     except ImportError:  # Debian's package serves Debian's python3; this may be another build of it
         sys.path.append("/usr/lib/python3/dist-packages")
-        import matplotlib
+        try:
+            import matplotlib
+        except ImportError:
+            return None
     matplotlib.use("svg")
     import matplotlib.pyplot as plt
     matplotlib.rcParams["svg.hashsalt"] = "bench"  # the same chart gives the same file
@@ -206,126 +316,198 @@ def pyplot():
 
 
 def draw_families(results, args):
-    """bench/charts/families.svg: each program's time on each family as a multiple of the
-    floor's, on a log scale; a program stopped at the limit is drawn to it, hatched."""
+    """Each program's time on each family as a multiple of the floor's, log scale: the median
+    as a marker, the spread as a bar through it; a stopped program as a hollow marker at the
+    limit with an arrow up."""
     plt = pyplot()
-    names = [name for name in ("shortpath", "baseline shortpath", "Boost Graph Library", "LEMON")
-             if all(name in r for r in results.values())]
+    if plt is None:
+        return None
     families = list(results)
-    fig, ax = plt.subplots(figsize=(14, 4.5))
-    width = 0.8 / len(names)
+    names = [name for name in STYLE if any(name in r for r in results.values())]
+    fig, ax = plt.subplots(figsize=(14, 5))
+    step = 0.8 / len(names)
+    low, high = 1.0, 1.0
     for k, name in enumerate(names):
         for j, family in enumerate(families):
-            seconds, over = results[family][name]
-            ratio = seconds / results[family]["read floor"][0]
-            ax.bar(j + (k - (len(names) - 1) / 2) * width, ratio, width, color=f"C{k}",
-                   hatch="//" if over else None, label=name if j == 0 else None)
-            if over:
-                ax.text(j + (k - (len(names) - 1) / 2) * width, ratio, ">", ha="center",
-                        va="bottom", fontsize=8)
-    ax.axhline(3, color="gray", linestyle="--", linewidth=0.8)
+            if name not in results[family]:
+                continue
+            r = results[family][name]
+            x, mid = j + (k - (len(names) - 1) / 2) * step, statistics.median(r["ratios"])
+            colour, marker = STYLE[name]
+            label = (name if name != "baseline" else f"shortpath at {args.baseline}") if j == 0 else None
+            if r["stopped"]:
+                top = min(r["ratios"])
+                ax.plot([x], [top], marker=marker, markerfacecolor="white", color=colour,
+                        linestyle="none", label=label)
+                ax.annotate("", (x, top * 1.6), (x, top), arrowprops={"arrowstyle": "->", "color": colour})
+                high = max(high, top * 1.6)
+            else:
+                ax.errorbar([x], [mid], yerr=[[mid - min(r["ratios"])], [max(r["ratios"]) - mid]],
+                            marker=marker, color=colour, linestyle="none", capsize=2, label=label)
+            low, high = min(low, min(r["ratios"])), max(high, max(r["ratios"]))
+    ax.axhline(1, color="black", linewidth=0.6)
     ax.set_yscale("log")
-    ax.set_ylim(bottom=0.5)
+    ax.set_ylim(low / 1.3, high * 1.3)
+    ticks = [t * 10**e for e in range(-2, 4) for t in (1, 2, 5) if low / 1.3 <= t * 10**e <= high * 1.3]
+    ax.set_yticks(ticks, [f"{t:g}" for t in ticks])
+    ax.yaxis.set_minor_locator(plt.NullLocator())
+    for j in range(1, len(families)):
+        ax.axvline(j - 0.5, color="gray", linewidth=0.3)
     ax.set_xticks(range(len(families)), families)
+    ax.set_xlim(-0.6, len(families) - 0.4)
+    ax.grid(True, axis="y", which="major", linewidth=0.3)
     ax.set_xlabel(f"graph family (n = 50,000, m = {args.m:,})")
-    ax.set_ylabel("time / input floor (log)")
-    ax.set_title(f"shortpath and two libraries, median of {args.runs} runs; "
-                 f"hatched: stopped at {args.limit:.0f} s; dashed: 3x")
-    ax.legend(fontsize=8, loc="upper left", ncol=len(names))
+    ax.set_ylabel("time / input floor (log); 1 is the floor")
+    stopped = f"; hollow with an arrow: stopped at {args.limit:.0f} s" if args.libraries or args.baseline else ""
+    ax.set_title(f"Median of {args.runs} runs, bars min-max{stopped}")
+    ax.legend(fontsize=8, loc="upper left", bbox_to_anchor=(1.01, 1), borderaxespad=0)
     fig.tight_layout()
-    os.makedirs(CHARTS, exist_ok=True)
-    fig.savefig(os.path.join(CHARTS, "families.svg"), metadata={"Date": None})
-    plt.close(fig)
+    return fig
 
 
-def growth(args):
-    """Time of shortpath and the floor on families g and n as m doubles, and
-    bench/charts/growth.svg."""
+def growth(args, report):
+    """Time of shortpath and the floor on families g and n as m doubles."""
     sizes = [125000, 250000, 500000, 1000000]
-    times = {}
+    times, rows = {}, []
     for family in ("g", "n"):
-        for name in ("read floor", "shortpath"):
-            times[family, name] = []
         for m in sizes:
             inputs = {"bellmanford.in": graph(family, 50000, m)}
-            result = compare(f"shortpath, family {family}, n = 50000, m = {m}", [
+            result = compare(f"family {family}, m = {m:,}", [
                 Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
                 Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs),
             ], "bellmanford.out", args.runs)
             for name in ("read floor", "shortpath"):
-                times[family, name].append(result[name][0])
-        print(f"\nfamily {family} as m grows\n\n| m | shortpath | floor | ratio |\n|---|---|---|---|")
-        for m, t, f in zip(sizes, times[family, "shortpath"], times[family, "read floor"]):
-            print(f"| {m} | {t * 1000:.0f} ms | {f * 1000:.0f} ms | {t / f:.2f} |")
-    draw_growth(sizes, times, args.runs)
+                times.setdefault((family, name), []).append(statistics.median(result[name]["times"]))
+            rows.append([family, f"{m:,}", f"{times[family, 'shortpath'][-1] * 1000:.0f} ms",
+                         f"{times[family, 'read floor'][-1] * 1000:.0f} ms", ratio(result, "shortpath")])
+    report.section(f"families g and n as m grows: medians of {args.runs} runs",
+                   table(["family", "m", "shortpath", "floor", "shortpath / floor"], rows))
+    report.chart(draw_growth(sizes, times, args.runs), "growth.svg")
+    return {f"{family} {name}": t for (family, name), t in times.items()}
 
 
 def draw_growth(sizes, times, runs):
-    """bench/charts/growth.svg: the times of growth(), log-log, one colour a family, the floor
-    dashed."""
+    """The times of growth(), log-log, one colour a family, the floor dashed, and a dotted
+    guide of slope 1 (time in step with m) through each curve's first point."""
     plt = pyplot()
+    if plt is None:
+        return None
     import matplotlib.ticker as ticker
-    fig, ax = plt.subplots(figsize=(6.5, 4.2))
-    for k, family in enumerate(("g", "n")):
+    fig, ax = plt.subplots(figsize=(7.5, 4.8))
+    for family, colour in (("g", "#1f77b4"), ("n", "#ff7f0e")):
         for name, style in (("shortpath", "-"), ("read floor", "--")):
-            ax.plot(sizes, [t * 1000 for t in times[family, name]], marker="o", linestyle=style,
-                    color=f"C{k}", label=f"{name}, family {family}")
+            ms = [t * 1000 for t in times[family, name]]
+            ax.plot(sizes, ms, marker="o", linestyle=style, color=colour, label=f"{name}, family {family}")
+            ax.plot(sizes, [ms[0] * m / sizes[0] for m in sizes], linestyle=":", color=colour,
+                    linewidth=0.8, label=f"slope 1 from {name}, {family}" if name == "shortpath" else None)
     ax.set_xscale("log")
     ax.set_yscale("log")
     ax.set_xticks(sizes, [f"{m:,}" for m in sizes])
     ax.xaxis.set_minor_locator(ticker.NullLocator())
-    ax.set_yticks([10, 20, 50, 100, 200], ["10", "20", "50", "100", "200"])
+    ax.yaxis.set_major_locator(ticker.LogLocator(subs=(1, 2, 5)))
+    ax.yaxis.set_major_formatter(ticker.FuncFormatter(lambda y, _: f"{y:g}"))
     ax.yaxis.set_minor_locator(ticker.NullLocator())
-    ax.set_xlabel("m (arcs), n = 50,000")
-    ax.set_ylabel("median time (ms, log)")
-    ax.set_title(f"g: acyclic; n: acyclic with 200 arcs back (median of {runs} runs)")
+    ax.set_xlabel("m (arcs), n = 50,000 (log)")
+    ax.set_ylabel("median time, ms (log)")
+    ax.set_title(f"g: acyclic; n: acyclic with 200 arcs back; median of {runs} runs")
     ax.grid(True, which="major", linewidth=0.3)
-    ax.legend(fontsize=8)
+    ax.legend(fontsize=8, loc="upper left", bbox_to_anchor=(1.01, 1), borderaxespad=0)
     fig.tight_layout()
-    os.makedirs(CHARTS, exist_ok=True)
-    fig.savefig(os.path.join(CHARTS, "growth.svg"), metadata={"Date": None})
-    plt.close(fig)
+    return fig
 
 
-def memory(args):
-    """Peak memory of shortpath against m, on family a: it should grow in step with m. Each row
-    after the first also gives what each arc added since the row before, which leaves out the
-    fixed part (the program, its buffers and the O(n) arrays)."""
-    print("\nshortpath peak memory against m, family a, n = 50000\n")
-    print("| m | input | peak memory | per arc | per arc added |\n|---|---|---|---|---|")
-    before = None
-    for m in (250000, 500000, 1000000, 2000000, 10000000):
+def memory(args, report):
+    """Peak memory of shortpath against m, on family a: each row gives what each arc added since
+    the row before, which leaves out the fixed part (the program and its O(n) arrays)."""
+    rows, before, peaks = [], None, {}
+    for m in (250000, 500000, 1000000, 2000000, 3000000):
         path = graph("a", 50000, m)
+        progress(f"peak memory, family a, m = {m:,}")
         _, peak, _ = timed(Contender("shortpath", [os.path.join(BIN, "shortpath")],
                                      {"bellmanford.in": path}), "bellmanford.out")
-        size = os.path.getsize(path)
         added = f"{(peak - before[1]) * 1024 / (m - before[0]):.1f} bytes" if before else "-"
-        print(f"| {m} | {size / 2**20:.1f} MiB | {peak / 1024:.1f} MiB | {peak * 1024 / m:.0f} bytes | {added} |")
-        before = (m, peak)
+        rows.append([f"{m:,}", f"{os.path.getsize(path) / 2**20:.1f} MiB", f"{peak / 1024:.1f} MiB", added])
+        before, peaks[m] = (m, peak), peak
+    slope = (peaks[3000000] - peaks[1000000]) * 1024 / 2000000
+    report.section("shortpath peak memory against m, family a",
+                   table(["m", "input", "peak memory", "per arc added"], rows) +
+                   f"\nBetween m = 1,000,000 and 3,000,000: {slope:.1f} bytes an arc.\n")
+    return {"peak_kib": peaks, "bytes_per_arc_1M_to_3M": slope}
 
 
-BENCHES = {"rookcount": rookcount, "shortpath": shortpath, "growth": growth, "memory": memory}
+class Report:
+    """report.md and the charts, in the run's folder."""
+
+    def __init__(self, out, argv):
+        self.out = out
+        dirty = " (with uncommitted changes)" if git("status", "--porcelain") else ""
+        self.text = (f"# Bench run of {datetime.datetime.now():%Y-%m-%d %H:%M}\n\n"
+                     f"`python3 bench/run.py {' '.join(argv)}` at commit {git('rev-parse', '--short=12', 'HEAD')}"
+                     f"{dirty}, on {os.cpu_count()} cores.\n")
+
+    def section(self, title, body):
+        self.text += f"\n## {title}\n\n{body}"
+        print(f"\n## {title}\n\n{body}", flush=True)
+        self.save()
+
+    def chart(self, fig, name):
+        if fig is None:
+            progress(f"no {name}: matplotlib is not installed")
+            return
+        fig.savefig(os.path.join(self.out, name), metadata={"Date": None})
+        fig.clf()
+        self.text += f"\n![{name}]({name})\n"
+        self.save()
+
+    def save(self):
+        with open(os.path.join(self.out, "report.md"), "w") as f:
+            f.write(self.text)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("programs", nargs="*", help=f"some of {', '.join(BENCHES)}; default: all")
-    parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--limit", type=float, default=60, help="seconds a library may take")
+    parser.add_argument("--libraries", action="store_true", help="time Boost and LEMON too (root, to install them)")
+    parser.add_argument("--growth", action="store_true", help="time families g and n as m doubles")
+    parser.add_argument("--memory", action="store_true", help="measure peak memory against m")
+    parser.add_argument("--all", action="store_true", help="all three of the above")
+    parser.add_argument("--baseline", help="a commit whose shortpath is timed beside this one")
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--limit", type=float, default=20, help="seconds a contender may take")
     parser.add_argument("--m", type=int, default=1000000, help="arcs in each shortpath graph")
     parser.add_argument("--families", default=",".join(FAMILIES),
                         help="shortpath graph families, separated by commas")
-    parser.add_argument("--baseline", help="another build of shortpath to time beside this one")
-    parser.add_argument("--no-libraries", dest="libraries", action="store_false",
-                        help="leave out the graph libraries")
+    parser.add_argument("--out", help="the folder for the report and charts")
+    parser.add_argument("--publish", action="store_true", help="copy the charts over bench/charts")
     args = parser.parse_args()
-    unknown = set(args.programs) - set(BENCHES)
+    if args.all:
+        args.libraries = args.growth = args.memory = True
+    unknown = set(args.families.split(",")) - set(FAMILIES)
     if unknown:
-        parser.error(f"no benchmark for {', '.join(sorted(unknown))}")
-    install_packages()
-    build()
-    for program in args.programs or BENCHES:
-        BENCHES[program](args)
+        parser.error(f"no family {', '.join(sorted(unknown))}")
+    out = args.out or os.path.join(BIN, "runs", f"{datetime.datetime.now():%Y%m%d-%H%M%S}")
+    os.makedirs(out, exist_ok=True)
+    progress(f"results go to {out}")
+    if args.libraries and not install(LIBRARIES, out):
+        sys.exit("the libraries are missing: run as root, or leave out --libraries")
+    install(PLOTTING, out)
+    build(args.libraries)
+    if args.baseline:
+        args.baseline, args.baseline_program = build_baseline(args.baseline)
+    report = Report(out, sys.argv[1:])
+    results = {"rookcount": rookcount(args, report), "shortpath": shortpath(args, report)}
+    if args.growth:
+        results["growth"] = growth(args, report)
+    if args.memory:
+        results["memory"] = memory(args, report)
+    with open(os.path.join(out, "results.json"), "w") as f:
+        json.dump(results, f, indent=1)
+    if args.publish:
+        os.makedirs(CHARTS, exist_ok=True)
+        for name in ("families.svg", "growth.svg"):
+            if os.path.exists(os.path.join(out, name)):
+                shutil.copy(os.path.join(out, name), os.path.join(CHARTS, name))
+        progress(f"charts copied to {CHARTS}")
+    progress(f"done: {os.path.join(out, 'report.md')}")
 
 
 if __name__ == "__main__":
