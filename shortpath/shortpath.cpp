@@ -59,6 +59,8 @@ static_assert(DIM <= 1 << 16);
 constexpr std::int32_t WHOLE_GRAPH = -1;
 constexpr std::int32_t UNREACHED_BY_SOURCE = -2;  // comp of a vertex that vertex 1 cannot reach
 constexpr std::int32_t OUT_OF_TREE = -2;          // depth of a vertex out of the shortest-path tree
+// Arcs are sorted by tail in parts of at most RUNS tails, a part split into SPLIT while larger
+constexpr std::int32_t RUNS = 4096, SPLIT = 16;
 
 // The shortest-path tree is kept as its preorder, a circular list through vertex 0, the tree's
 // root at depth -1: a vertex's subtree is the run after it of vertices deeper than it, which
@@ -103,37 +105,34 @@ std::size_t arcsWorthReserving() {
   return std::min<std::uintmax_t>(m, unknown ? 1 << 16 : size / 6 + 1);
 }
 
-// Sorts arcs[first, last) by tail where they are, a byte of tail at a time from the top: the
-// byte at shift into 256 runs, then each run by the byte below. Each arc is swapped straight to
-// the next free place of its run, whose 256 ends stay in cache, so no memory beyond the arcs is
-// needed and each pass is about as fast as a copy.
-void SortByTail(std::int32_t first, std::int32_t last, int shift) {
-  auto run = [shift](const Arc& arc) { return (arc.tail >> shift) & 255; };
-  std::array<std::int32_t, 257> start{};
-  for (std::int32_t i = first; i != last; ++i) ++start[run(arcs[i]) + 1];
-  start[0] = first;
-  for (int r = 1; r <= 256; ++r) start[r] += start[r - 1];
-  std::array<std::int32_t, 256> next;  // the first place of each run not yet filled
-  std::copy(start.begin(), start.end() - 1, next.begin());
-  for (int r = 0; r < 256; ++r) {
-    while (next[r] != start[r + 1]) {
-      Arc& arc = arcs[next[r]];
-      if (run(arc) == r)
-        ++next[r];
-      else
-        std::swap(arc, arcs[next[run(arc)]++]);
+// Sorts the arcs of the tails first up to first + tails (a power of two, cut at n) by tail,
+// with G pointing at where each tail's arcs go and room for a copy of that many arcs: a part
+// that fits the room and has at most RUNS tails is copied out and each arc put straight in its
+// place; a larger one is first split in place into SPLIT parts by tail, each arc swapped
+// straight to the next free place of its part (few parts, so their ends stay in cache).
+void SortByTail(std::int32_t first, std::int32_t tails, std::int32_t room) {
+  const std::int32_t last = std::min(first + tails, n + 1);
+  if (G[last] - G[first] <= 1 || tails == 1) return;
+  std::array<std::int32_t, RUNS> next;  // the first place of each tail, or part, not yet filled
+  if (tails <= RUNS && G[last] - G[first] <= room) {
+    std::vector<Arc> copy(arcs.begin() + G[first], arcs.begin() + G[last]);
+    for (std::int32_t x = first; x < last; ++x) next[x - first] = G[x];
+    for (const Arc& arc : copy) arcs[next[arc.tail - first]++] = arc;
+    return;
+  }
+  const std::int32_t part = std::max(tails / SPLIT, 1), parts = (last - first + part - 1) / part;
+  std::array<std::int32_t, SPLIT + 1> start;
+  for (std::int32_t p = 0; p <= parts; ++p)
+    next[p] = start[p] = G[std::min(first + p * part, last)];
+  for (std::int32_t p = 0; p < parts; ++p) {
+    while (next[p] != start[p + 1]) {
+      Arc moving = arcs[next[p]];
+      for (auto to = (moving.tail - first) / part; to != p; to = (moving.tail - first) / part)
+        std::swap(moving, arcs[next[to]++]);
+      arcs[next[p]++] = moving;
     }
   }
-  if (shift == 0) return;
-  for (int r = 0; r < 256; ++r)
-    if (start[r + 1] - start[r] > 1) SortByTail(start[r], start[r + 1], shift - 8);
-}
-
-// Points G at each tail's arcs, which arcs holds together.
-void IndexByTail() {
-  G.assign(n + 2, 0);
-  for (const Arc& arc : arcs) ++G[arc.tail + 1];
-  for (std::int32_t x = 1; x <= n + 1; ++x) G[x] += G[x - 1];
+  for (std::int32_t p = 0; p < parts; ++p) SortByTail(first + p * part, part, room);
 }
 
 // Reads the graph into G and arcs, the arcs of each tail together.
@@ -146,13 +145,16 @@ void ReadGraph() {
   if (m < 0) FailAtToken("the arc count is " + std::to_string(m) + "; it may not be negative");
 
   arcs.reserve(arcsWorthReserving());
+  G.assign(n + 2, 0);
   for (std::int32_t i = 1; i <= m; ++i) {
     auto tail = static_cast<std::uint16_t>(readVertex("the tail of arc", i));
     auto head = static_cast<std::uint16_t>(readVertex("the head of arc", i));
     arcs.push_back({tail, head, ReadInt({"the cost of arc", i})});
+    ++G[tail + 1];
   }
-  SortByTail(0, m, 8);  // vertex numbers have 16 bits
-  IndexByTail();
+  for (std::int32_t x = 1; x <= n + 1; ++x) G[x] += G[x - 1];
+  // Room for a copy of a quarter of the arcs: 2 bytes an arc beside the 8 they take
+  SortByTail(0, 1 << 16, std::max(m / 4, RUNS * 16));
 }
 
 // ---- computing ----
