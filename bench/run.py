@@ -388,7 +388,7 @@ def growth(args, report):
 
 def draw_growth(sizes, times, runs):
     """The times of growth(), log-log, one colour a family, the floor dashed, and a dotted
-    guide of slope 1 (time in step with m) through each curve's first point."""
+    guide of slope 1 (time in step with m) through the first point of shortpath's curves."""
     plt = pyplot()
     if plt is None:
         return None
@@ -398,8 +398,9 @@ def draw_growth(sizes, times, runs):
         for name, style in (("shortpath", "-"), ("read floor", "--")):
             ms = [t * 1000 for t in times[family, name]]
             ax.plot(sizes, ms, marker="o", linestyle=style, color=colour, label=f"{name}, family {family}")
-            ax.plot(sizes, [ms[0] * m / sizes[0] for m in sizes], linestyle=":", color=colour,
-                    linewidth=0.8, label=f"slope 1 from {name}, {family}" if name == "shortpath" else None)
+            if name == "shortpath":
+                ax.plot(sizes, [ms[0] * m / sizes[0] for m in sizes], linestyle=":", color=colour,
+                        linewidth=0.8, label=f"slope 1 (in step with m) from shortpath, {family}")
     ax.set_xscale("log")
     ax.set_yscale("log")
     ax.set_xticks(sizes, [f"{m:,}" for m in sizes])
