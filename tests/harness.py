@@ -300,19 +300,22 @@ def report(results, cases=()):
 class Slot:
     """One of as many slots as the machine has cores, shared by every test script running on
     it: a program runs only while its case holds one, so that tests run side by side (ctest -j)
-    never start more programs at a time than there are cores. A slot is a lock on a file."""
+    never start more programs at a time than there are cores. A slot is a lock on a file: a
+    case takes a free one, or, if none is free, waits on one of them."""
 
     def __enter__(self):
         os.makedirs(SLOTS, exist_ok=True)
-        while True:
-            for i in random.sample(range(os.cpu_count()), os.cpu_count()):
-                self.file = open(os.path.join(SLOTS, str(i)), "w")
-                try:
-                    fcntl.flock(self.file, fcntl.LOCK_EX | fcntl.LOCK_NB)
-                    return self
-                except BlockingIOError:
-                    self.file.close()
-            time.sleep(0.005)
+        order = random.sample(range(os.cpu_count()), os.cpu_count())
+        for i in order:
+            self.file = open(os.path.join(SLOTS, str(i)), "w")
+            try:
+                fcntl.flock(self.file, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                return self
+            except BlockingIOError:
+                self.file.close()
+        self.file = open(os.path.join(SLOTS, str(order[0])), "w")
+        fcntl.flock(self.file, fcntl.LOCK_EX)
+        return self
 
     def __exit__(self, *_):
         self.file.close()  # and the lock with it
