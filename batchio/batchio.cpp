@@ -330,7 +330,6 @@ std::int32_t ReadInt(const Expected& expected) {
 }
 
 void WriteOutput(std::string_view text) {
-  const char* name = outputName != nullptr ? outputName : "standard output";
   if (outputName == nullptr) {
     if (!outputClosed && WriteAll(STDOUT_FILENO, text)) return;
     Fail(std::string("cannot write standard output: ") +
@@ -349,5 +348,5 @@ void WriteOutput(std::string_view text) {
   struct stat file;
   if (fstat(written, &file) == 0 && S_ISREG(file.st_mode) && ftruncate(written, 0) != 0)
     error += std::string("; the file keeps part of the result: ") + std::strerror(errno);
-  Fail(std::string("cannot write ") + name + ": " + error);
+  Fail(std::string("cannot write ") + outputName + ": " + error);
 }

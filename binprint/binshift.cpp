@@ -3,7 +3,6 @@
 // the last with no line end. Shifts are 32-bit and use only the low five bits of s.
 #include <cstdint>
 #include <iostream>
-#include <sstream>
 
 #include "B2.h"
 #include "batchio.h"
@@ -20,12 +19,10 @@ int main() {
   v = ReadInt(integer);
   s = ReadInt(integer);
   const std::uint32_t count = static_cast<std::uint32_t>(s) & 31u;
-  std::ostringstream report;  // B2 writes to standard output's stream; it is sent in one go
-  std::streambuf* standardOutput = std::cout.rdbuf(report.rdbuf());
-  B2(v);
-  std::cout << '\n';
-  B2(static_cast<std::int32_t>(static_cast<std::uint32_t>(v) << count));
-  std::cout << '\n' << static_cast<std::int32_t>(1u << count);
-  std::cout.rdbuf(standardOutput);  // before report goes, as std::cout outlives it
-  WriteOutput(report.view());
+  WriteOutput(Collected([count] {
+    B2(v);
+    std::cout << '\n';
+    B2(static_cast<std::int32_t>(static_cast<std::uint32_t>(v) << count));
+    std::cout << '\n' << static_cast<std::int32_t>(1u << count);
+  }));
 }
