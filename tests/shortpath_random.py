@@ -1,14 +1,17 @@
 """shortpath against plain Bellman-Ford on seeded random small graphs:
 python3 shortpath_random.py SHORTPATH SHORTPATH_ROUTE
 
-The model runs n rounds over every arc in exact integers from the vertices that vertex 1
-reaches: if an arc can still be relaxed after n - 1 rounds, a negative cycle is reachable.
+The model runs Bellman-Ford's rounds over every arc in exact integers from the vertices that
+vertex 1 reaches, one round fewer than there are vertices that arcs touch (at most n - 1): if an
+arc can still be relaxed after them, a negative cycle is reachable.
 
 Small random graphs are settled by FIFO relaxation alone, or by Dijkstra's method where no arc
-is negative. The structured graphs start with a trap for FIFO relaxation (a hub lowered once a
-round for many rounds, each time scanning its many arcs), so that where it is tried, it takes
-more than 3.5 scans of each arc and the program goes on to settle them by components; where
-negative arcs are rare, they go to the components at once. Each adds blocks of every kind a component can be (single vertices, acyclic runs,
+is negative; some of them have their vertices renumbered across 1..50009, so that sorting the
+arcs by tail moves them between parts of the vertex range. The structured graphs start with a
+trap for FIFO relaxation (a hub lowered once a round for many rounds, each time scanning its
+many arcs), so that where it is tried, it takes more than 3.5 scans of each arc and the program
+goes on to settle them by components; where negative arcs are rare, they go to the components at
+once. Each adds blocks of every kind a component can be (single vertices, acyclic runs,
 components without negative arcs, with negative arcs but no negative cycle, with zero-cost
 cycles, with a negative cycle), joined forward, sometimes backward (merging blocks into larger
 components), and some not reached at all. The graphs with back arcs are acyclic graphs (costs
@@ -35,7 +38,8 @@ LOW, HIGH = -2**31, 2**31 - 1
 
 def expected(n, arcs):
     dist = {1: 0}
-    for _ in range(n - 1):
+    used = {1} | {v for x, y, _ in arcs for v in (x, y)}
+    for _ in range(len(used) - 1):  # a simple path visits only vertices that arcs touch
         for x, y, c in arcs:
             if x in dist and (y not in dist or dist[x] + c < dist[y]):
                 dist[y] = dist[x] + c
@@ -71,6 +75,15 @@ def graph(rng):
         if rng.random() < 0.05:
             arcs.append((x, y, cost(rng, kind)))  # a parallel arc
     return n, arcs
+
+
+def spread(rng, n, arcs):
+    """The graph with its vertices renumbered across 1..50009 (vertex 1 staying 1), so that
+    tails fall far apart and the arcs must be moved between parts of the vertex range to be
+    sorted by tail."""
+    top = 50009
+    names = [1] + rng.sample(range(2, top + 1), n - 1)
+    return top, [(names[x - 1], names[y - 1], c) for x, y, c in arcs]
 
 
 def text(rng, n, arcs, wide=False):
@@ -206,15 +219,17 @@ SEED = 20261221000
 
 def main():
     cases = []
-    for i in range(820):
+    for i in range(840):
         seed = SEED + i  # each graph from a seed of its own, which its name gives
         rng = random.Random(seed)
         if i < 400 or 600 <= i < 620:
             n, arcs, shape = *graph(rng), "random"
         elif i < 600:
             n, arcs, shape = *structured(rng), "structured"
-        else:
+        elif i < 820:
             n, arcs, shape = *back_arcs(rng), "back arcs"
+        else:
+            n, arcs, shape = *spread(rng, *graph(rng)), "random, numbers spread"
         wide = 600 <= i < 620  # these span many chunks of input each
         data = text(rng, n, arcs, wide)
         shape = f"{shape}{', wide' if wide else ''}, n {n}, m {len(arcs)}"

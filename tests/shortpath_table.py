@@ -97,6 +97,10 @@ RESULTS = [
     ok("plus_signs_and_every_kind_of_whitespace", "+2\t+1\r\n1\v2\f+5\n", "5 "),
     ok("byte_order_mark_and_crlf_line_ends", b"\xef\xbb\xbf2 1\r\n1 2 5\r\n", "5 "),
     ok("text_after_the_last_arc_is_not_read", "2 1 1 2 5 junk", "5 "),
+    # Tails far apart, listed against their order: sorting by tail moves arcs between parts of
+    # the vertex range
+    ok("tails_far_apart_in_reverse_order", "8193 4  8193 4097 1  4097 2 1  1 8193 5  1 4097 9",
+       "7 " + "1061109567 " * 4094 + "6 " + "1061109567 " * 4095 + "5 "),
     ok("largest_vertex_count", "50009 1 1 50009 -7", "1061109567 " * 50007 + "-7 "),
     routed("whole_graph_by_dijkstra_without_a_negative_arc",
            trapped(33, [(33, 34, 2), (34, 35, 3), (35, 33, 1)], 0), trapped_out(0) + "1 3 6 ",
