@@ -47,6 +47,20 @@ Families:
      negative, one component, and a hub that FIFO relaxation lowers again and again
   t  as e with potentials of 0..100000 on the costs of its cloud: FIFO relaxation gives up on the
      backbone, and the cloud is one random component with negative arcs
+  u  as t with 20 arcs back from the cloud to the backbone, each costlier than any distance is
+     deep: the backbone and the cloud are one component
+  v  as u, but one cloud vertex in 100 has a potential near 2^31, so that the arcs into it cost
+     near -2^31 and those out of it near 2^31
+  w  a chain 1 -> a1 -> ... -> a2000 of arcs costing -1, and a random part with potentials that
+     the chain enters three times, at its start, middle and end, each entry 1000 cheaper than
+     the one before, and 20 arcs back from the part to the chain: one component, relabelled
+     whole at each entry
+  x  as u with a cycle of cost -1 through 10,000 cloud vertices, its arcs costing 0 but for the
+     potentials: a long, barely negative cycle inside a giant component
+  y  as n with costs -100..10000: one arc in a hundred negative, so the components are found
+     first, and one component holds the graph
+  z  ten random parts with potentials in a row, each with arcs into the next: negative arcs are
+     common, so no components are found first, though the graph is ten of them
 
 The path of d runs from high vertex numbers to low ones, against the order in which a library
 that scans arcs by tail number goes through them.
@@ -276,6 +290,97 @@ def family_t(rng, n, m):
     p = potentials(rng, n, 100000)
     cloud = 5000 + 2  # family_e's cloud is the vertices from here on
     return [(x, y, c + p[x] - p[y]) if x >= cloud else (x, y, c) for x, y, c in family_e(rng, n, m)]
+
+
+def joined_back(rng, arcs, sources, targets, count=20, cost=10**6):
+    """arcs with count arcs more, from random sources back to random targets, each costlier
+    than any distance is deep, so that they join everything into one component and change no
+    distance."""
+    return arcs + [(rng.choice(sources), rng.choice(targets), cost) for _ in range(count)]
+
+
+def family_u(rng, n, m):
+    cloud = list(range(5000 + 2, n + 1))
+    return joined_back(rng, family_t(rng, n, m - 20), cloud, list(range(1, 5000 + 2)))
+
+
+def family_v(rng, n, m):
+    # as t, but one cloud vertex in 100 has a potential near 2^31, so the arcs into it cost
+    # near -2^31 and those out of it near 2^31; the arcs back leave from the other vertices
+    start = 5000 + 2
+    p = potentials(rng, n, 100000)
+    deep = set(rng.sample(range(start, n + 1), (n - start) // 100))
+    for v in deep:
+        p[v] = 2**31 - 1001 - rng.randint(0, 100000)
+    arcs = [(x, y, c + p[x] - p[y]) if x >= start else (x, y, c)
+            for x, y, c in family_e(rng, n, m - 20)]
+    shallow = [v for v in range(start, n + 1) if v not in deep]
+    return joined_back(rng, arcs, shallow, list(range(1, start)))
+
+
+def family_w(rng, n, m):
+    # a chain 1 -> a1 -> ... -> a2000 of arcs costing -1, with an arc into a random part at
+    # its start, its middle and its end, each entry 1,000 cheaper than the one before; arcs
+    # back from the part to the chain make all one component
+    length = 2000
+    chain = list(range(1, length + 2))
+    part = list(range(length + 2, n + 1))
+    arcs = [(x, y, -1) for x, y in zip(chain, chain[1:])]
+    p = potentials(rng, n, 100000)
+    for a in (chain[0], chain[length // 2], chain[-1]):
+        e = rng.choice(part)
+        arcs.append((a, e, -p[e]))
+    arcs += shifted_among(rng, p, m - len(arcs) - 20, part)
+    return joined_back(rng, arcs, part, chain, cost=10**7)
+
+
+def shifted_among(rng, p, m, vertices):
+    """m random arcs among vertices, costs 0..1000 shifted by the potentials p."""
+    arcs = []
+    for _ in range(m):
+        x, y = rng.choice(vertices), rng.choice(vertices)
+        arcs.append((x, y, rng.randint(0, 1000) + p[x] - p[y]))
+    return arcs
+
+
+def family_x(rng, n, m):
+    # as u, with a cycle of cost -1 through 10,000 cloud vertices: its arcs cost 0 but for the
+    # potentials, and the last -1
+    start = 5000 + 2
+    p = potentials(rng, n, 100000)
+    cycle = rng.sample(range(start, n + 1), 10000)
+    arcs = [(x, y, c + p[x] - p[y]) if x >= start else (x, y, c)
+            for x, y, c in family_e(rng, n, m - 20 - len(cycle))]
+    arcs += [(x, y, p[x] - p[y]) for x, y in zip(cycle, cycle[1:])]
+    arcs.append((cycle[-1], cycle[0], -1 + p[cycle[-1]] - p[cycle[0]]))
+    rng.shuffle(arcs)
+    return joined_back(rng, arcs, list(range(start, n + 1)), list(range(1, start)))
+
+
+def family_y(rng, n, m):
+    return with_back_arcs(rng, n, m, -100, 10000, lambda: rng.randint(0, 10000))
+
+
+def family_z(rng, n, m):
+    # ten random parts with potentials, one after another: each part's vertices have arcs to the
+    # next part, so that each part is entered only once the one before it is settled
+    parts = 10
+    size = (n - 1) // parts
+    bounds = [(2 + k * size, 2 + (k + 1) * size if k < parts - 1 else n + 1) for k in range(parts)]
+    p = potentials(rng, n, 100000)
+    arcs = [(1, rng.randrange(*bounds[0]), 0) for _ in range(5)]
+    inside = (m - len(arcs)) * 9 // 10 // parts
+    for k, (low, high) in enumerate(bounds):
+        vertices = range(low, high)
+        arcs += shifted_among(rng, p, inside, vertices)
+        if k + 1 < parts:
+            ahead = range(*bounds[k + 1])
+            arcs += [(x, y, rng.randint(0, 1000) + p[x] - p[y])
+                     for x, y in ((rng.choice(vertices), rng.choice(ahead))
+                                  for _ in range((m - len(arcs)) // (parts - k) // 10))]
+    arcs += shifted_among(rng, p, m - len(arcs), range(*bounds[-1]))
+    rng.shuffle(arcs)
+    return arcs
 
 
 def main():

@@ -213,6 +213,12 @@ FAMILIES = {
     "r": "as b behind a fan that makes FIFO relaxation give up where it would finish",
     "s": "the hub graph of i with vertex potentials: half the arcs negative, one component",
     "t": "as e with potentials on its cloud: one random component with negative arcs",
+    "u": "as t, with arcs back from the cloud: the backbone and the cloud one component",
+    "v": "as u, some arcs costing near -2^31 and near 2^31",
+    "w": "a random component with potentials, entered three times, each time cheaper",
+    "x": "as u, with a cycle of cost -1 through 10,000 vertices of the cloud",
+    "y": "as n, costs -100..10000: few negative arcs, and one component",
+    "z": "ten random components with potentials in a row, negative arcs common",
 }
 
 
