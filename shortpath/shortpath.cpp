@@ -5,25 +5,8 @@
 // that no path from vertex 1 reaches; or, when a negative cycle is reachable from vertex 1,
 // "Ciclu negativ!" alone. On bad input nothing is written and the status is 1.
 //
-// Every method below is label-correcting from the same state: labels D that are each the cost of
-// some path from vertex 1, and the set of active vertices, whose labels have fallen since they
-// were last scanned. A method may stop part way and leave that state to the next, which goes on
-// from it; nothing is ever started again.
-//
-// Where arcs may be negative, the methods keep their shortest-path tree and take it apart as
-// labels fall (Tarjan's subtree disassembly): when y is lowered, the labels below it in the tree
-// are stale, so those vertices leave the tree and are not scanned until lowered again; and if the
-// tail of the lowering arc is among them, the arc closes a negative cycle, and the verdict is
-// given at once. Every label is then the cost of a simple tree path, so the run always ends.
-//
-// Which method runs where (see BellmanFord): a graph without negative arcs is settled by
-// Dijkstra's method. Any other by its strongly connected components in topological order, arcs
-// between them relaxed once, a component without negative arcs by Dijkstra's method, and one with
-// negative arcs by FIFO relaxation, which is fast where shortest paths have few arcs, until it
-// sees labels falling a step a round; then by Goldberg and Radzik's passes, which follow the
-// arcs' own order and so settle an acyclic stretch in one pass. Where negative arcs are common,
-// FIFO relaxation is tried on the whole graph before the components are found. The worst case
-// is Bellman-Ford's, O(n m), and only inside a component with negative arcs.
+// The route, which method settles which part of the graph and how each hands over to the next,
+// is described once, with the rules that choose it, at the head of the computing part below.
 #include <algorithm>
 #include <array>
 #include <bitset>
@@ -35,6 +18,7 @@
 #include <new>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batchio.h"
@@ -59,6 +43,9 @@ static_assert(DIM <= 1 << 16);
 constexpr std::int32_t WHOLE_GRAPH = -1;
 constexpr std::int32_t UNREACHED_BY_SOURCE = -2;  // comp of a vertex that vertex 1 cannot reach
 constexpr std::int32_t OUT_OF_TREE = -2;          // depth of a vertex out of the shortest-path tree
+// depth of a vertex lowered since it was last scanned: it joins the tree when it is scanned, under
+// the tail of the arc that lowered it last; until then tree[v] holds that tail and arc's cost
+constexpr std::int32_t PENDING = -3;
 // Arcs are sorted by tail in parts of at most RUNS tails, a part split into SPLIT while larger
 constexpr std::int32_t RUNS = 4096, SPLIT = 16;
 
@@ -78,7 +65,7 @@ std::vector<std::int64_t> D;  // distances from vertex 1, UNREACHED until reache
 // Whether a vertex's label has fallen since it was last scanned, so that its arcs may lower
 // others: what a method starts from, and what it leaves to the next when it gives up.
 std::bitset<DIM> active;
-std::vector<std::int32_t> depth;  // arcs on the tree path to each vertex, or OUT_OF_TREE
+std::vector<std::int32_t> depth;  // arcs on the tree path to each vertex, or OUT_OF_TREE, PENDING
 std::vector<Link> tree;           // each vertex's neighbours in the tree's preorder
 
 // The strongly connected components of the vertices that vertex 1 reaches, numbered sinks first.
@@ -87,6 +74,7 @@ std::vector<std::int32_t> order;      // the vertices of component c are order[c
 std::vector<std::int32_t> compStart;  // not including, order[compStart[c + 1]]
 std::vector<std::int32_t> lowest;     // the cost of each component's cheapest inner arc, or 0
 std::vector<bool> leaves;             // whether an arc leaves each vertex's component
+std::vector<bool> entered;            // whether an arc from another component lowered a label in it
 
 // ---- reading ----
 
@@ -159,34 +147,182 @@ void ReadGraph() {
 
 // ---- computing ----
 
-void Verdict();  // writes "Ciclu negativ!" and ends the run; see the writing part below
+// Writes "Ciclu negativ!" and ends the run; see the writing part below.
+[[noreturn]] void Verdict();
 
-// The route a run takes, written to standard error by the test build only, so that the tests
-// can see which methods a graph went through: a method and the part it runs on (the whole graph,
-// or a component of so many vertices), or an event.
+// ---- the route: which method settles which part of the graph ----
+//
+// Every method is label-correcting from one state: labels D that are each the cost of some path
+// from vertex 1, and the set of active vertices, whose labels have fallen since they were last
+// scanned. A method may stop part way and leave that state to the next, which goes on from it;
+// nothing is ever started again. At every hand-off:
+//   - every arc inside the part that its tail's label could still use to lower its head has an
+//     active tail, or a tail out of the tree (whose label is stale and will fall again);
+//   - every vertex in the tree hangs from its parent by an arc that its parent's label makes
+//     exactly its own, and every vertex waiting to join the tree is active;
+//   - every active vertex of the part is in the work list handed over.
+// When a part is settled, no vertex of it is active and no arc inside it can lower its head.
+//
+// Where arcs may be negative, the methods keep their shortest-path tree and take it apart as
+// labels fall (Tarjan's subtree disassembly): when y is lowered, the labels below it in the tree
+// are stale, so those vertices leave the tree and are not scanned until lowered again; and if the
+// tail of the lowering arc is among them, the arc closes a negative cycle, and the verdict is
+// given at once. Every label is then the cost of a simple tree path, so the run always ends. A
+// lowered vertex joins the tree only when it is scanned, under the tail that lowered it last.
+//
+// A graph without negative arcs is settled by Dijkstra's method. Where negative arcs are common,
+// FIFO relaxation is tried on the whole graph first: it settles most such graphs in about three
+// scans of each arc. Otherwise, or where it gives up, the graph is settled by its strongly
+// connected components, in topological order from vertex 1's, the arcs between them relaxed once
+// each: a single vertex needs nothing more, a component without negative arcs is settled by
+// Dijkstra's method, and any other as below. Finding the components costs about a scan of each
+// arc, wasted where one large component holds the negative arcs; so where negative arcs are rare
+// and large components without one are likely, they are found at once.
+//
+// A part with negative arcs is settled by FIFO relaxation, which is fast where shortest paths
+// have few arcs, until it sees labels falling a step a round along long paths; then by Goldberg
+// and Radzik's passes, which scan what the active vertices reach in topological order, so that a
+// fall runs along a whole path in one pass; and when a pass leaves most of what it scanned active
+// again (labels falling around the cycles of a random part), by FIFO relaxation again while its
+// budget lasts. A component that holds most of a graph on which FIFO relaxation gave up goes on
+// with the passes at once, unless arcs from other components have lowered its labels since: the
+// structure FIFO relaxation gave up on lies inside it, not before it. The worst case is
+// Bellman-Ford's, O(n m).
+//
+// The rules, each with what set it:
+//
+// FIFO relaxation on the whole graph first where more than one arc in COMPONENTS_FIRST is
+// negative; where fewer, large components without a negative arc are likely (families e and l
+// of the bench).
+constexpr std::int64_t COMPONENTS_FIRST = 16;
+// FIFO relaxation may scan each arc of a part FIFO_BUDGET / 2 times in a stage, and runs at most
+// FIFO_STAGES stages on a part, the one on the whole graph counting for a component that holds
+// most of it; random graphs take about 3 scans (families b and l).
+constexpr std::int64_t FIFO_BUDGET = 7;
+constexpr std::int64_t FIFO_STAGES = 3;
+// It gives up at a round that grows back: larger than the round before it, though not the
+// largest so far, and larger than 1/GROWTH_FLOOR of the part, once it has scanned each arc of
+// the part GROWTH_AFTER / 2 times in the stage. Rounds grow while a fall spreads and shrink
+// steadily once labels settle. Where they grow back before they have shrunk to 1/GROWTH_FLOOR
+// of the part, falls overlap, each a step a round along long paths, and labels say little
+// (families g and n); where they grow back after, a fall has come again along a long path into
+// a part that had settled (families t and u).
+constexpr std::int64_t GROWTH_AFTER = 1;
+constexpr std::size_t GROWTH_FLOOR = 32;
+// The passes hand back to FIFO relaxation when a pass leaves more than 1/HAND_BACK of the
+// vertices it ordered active again (family r).
+constexpr std::size_t HAND_BACK = 2;
+// A component holds most of a graph when more than 1/MOST of its vertices are in it.
+constexpr std::size_t MOST = 2;
+
+// Why a method stopped.
+enum class Stop {
+  SETTLED,       // no vertex of the part is active
+  OVERLAPPING,   // FIFO relaxation: rounds grew back before they had shrunk
+  RECURRING,     // FIFO relaxation: rounds grew back after they had shrunk
+  BUDGET_SPENT,  // FIFO relaxation: its budget is spent
+  IN_FLUX,       // the passes: one left most of what it ordered active again
+};
+
+// A part of the graph settled by one method at a time: a strongly connected component, or before
+// they are found, the whole graph, which is what comp holds for every vertex until then.
+struct Part {
+  std::int32_t c;           // comp of its vertices, or WHOLE_GRAPH
+  std::size_t size;         // its vertices
+  std::int64_t arcCount;    // the arcs of its vertices
+  std::int64_t width;       // the magnitude of its cheapest arc, or 0
+  std::int64_t fifoStages;  // the stages of FIFO relaxation it has seen
+};
+
+// What the test build reports and checks; nothing in the optimised build.
 #ifdef SHORTPATH_ROUTE
-void Route(const char* method, std::int32_t c, std::size_t vertices) {
-  if (c == WHOLE_GRAPH)
+// The route a run takes, on standard error, so that the tests can see which methods a graph went
+// through: a method and the part it runs on (the whole graph, or a component of so many
+// vertices), why it stopped, or an event.
+void Route(const char* method, const Part& part) {
+  if (part.c == WHOLE_GRAPH)
     std::fprintf(stderr, "%s: whole graph\n", method);
   else
-    std::fprintf(stderr, "%s: component of %zu\n", method, vertices);
+    std::fprintf(stderr, "%s: component of %zu\n", method, part.size);
 }
 void Route(const char* event) {
   std::fprintf(stderr, "%s\n", event);
 }
-// Counts the arcs that scans look at, and ends the run past Bellman-Ford's bound with room for
-// the FIFO stages (3.5 m a part) to spare: a fault that would make a method run on forever then
-// fails the test build's run at once.
-void Scanned(std::int64_t arcCount) {
-  static std::int64_t scanned = 0;
-  if ((scanned += arcCount) <= (std::int64_t{n} + 8) * (std::int64_t{m} + 1)) return;
-  std::fprintf(stderr, "past the bound on scans\n");
+void Route(const char* method, Stop why) {
+  const char* reason = why == Stop::OVERLAPPING    ? "rounds grew back before shrinking"
+                       : why == Stop::RECURRING    ? "rounds grew back after shrinking"
+                       : why == Stop::BUDGET_SPENT ? "budget spent"
+                                                   : "labels in flux";
+  std::fprintf(stderr, "%s gave up: %s\n", method, reason);
+}
+[[noreturn]] void Broken(const char* what) {
+  std::fprintf(stderr, "broken: %s\n", what);
   std::abort();
 }
+// Counts the arcs that scans look at, and ends the run past the bound of the route: each round
+// of FIFO relaxation and each pass settles one more arc of every shortest path, so a part of k
+// vertices takes at most k of them and one more a hand-off, each a scan of its arcs at most,
+// beside FIFO relaxation's budget. A fault that would make a method run on forever then fails
+// the test build's run at once.
+void Scanned(std::int64_t arcCount) {
+  static std::int64_t scanned = 0;
+  const std::int64_t bound =
+      (std::int64_t{n} + 2 * FIFO_STAGES + 1 + FIFO_BUDGET) * (std::int64_t{m} + 1);
+  if ((scanned += arcCount) > bound) Broken("past the bound on scans");
+}
+bool InPart(const Part& part, std::int32_t v) {
+  return comp[v] == part.c;
+}
+bool Lowers(std::int32_t i, std::int32_t x) {
+  return D[x] != UNREACHED && D[x] + arcs[i].cost < D[arcs[i].head];
+}
+// The hand-off's contract (see above), checked over the whole part.
+void CheckHandOff(const Part& part, const std::vector<std::int32_t>& work) {
+  std::vector<bool> listed(n + 1, false);
+  for (std::int32_t v : work) listed[v] = true;
+  // each vertex's parent, from the preorder: the last vertex before it one level up
+  std::vector<std::int32_t> parent(n + 1, -1), path{0};
+  for (std::int32_t v = tree[0].after; v != 0; v = tree[v].after) {
+    if (!InPart(part, v) || depth[v] < 0 || depth[v] >= std::ssize(path))
+      Broken("the tree is out of order");
+    parent[v] = path[depth[v]];
+    path.resize(depth[v] + 1);
+    path.push_back(v);
+  }
+  std::vector<bool> hung(n + 1, false);  // hangs from its parent by an arc that gives its label
+  for (std::int32_t x = 1; x <= n; ++x)
+    for (std::int32_t i = G[x]; i != G[x + 1]; ++i)
+      if (parent[arcs[i].head] == x && D[x] + arcs[i].cost == D[arcs[i].head])
+        hung[arcs[i].head] = true;
+  for (std::int32_t x = 1; x <= n; ++x) {
+    if (!InPart(part, x)) continue;
+    if (active[x] && !listed[x]) Broken("an active vertex was not handed over");
+    if (depth[x] == PENDING && !active[x]) Broken("a vertex waits to join the tree, idle");
+    if (depth[x] < 0) continue;
+    if (parent[x] < 0) Broken("a vertex in the tree is not linked");
+    if (parent[x] != 0 && !hung[x]) Broken("a label in the tree is not its parent's and an arc's");
+    for (std::int32_t i = G[x]; i != G[x + 1]; ++i)
+      if (!active[x] && InPart(part, arcs[i].head) && Lowers(i, x))
+        Broken("an arc that lowers its head has an idle tail");
+  }
+}
+// A settled part: nothing active, and no arc inside it lowers its head.
+void CheckSettled(const Part& part) {
+  for (std::int32_t x = 1; x <= n; ++x) {
+    if (!InPart(part, x)) continue;
+    if (active[x]) Broken("a settled part has an active vertex");
+    for (std::int32_t i = G[x]; i != G[x + 1]; ++i)
+      if (InPart(part, arcs[i].head) && Lowers(i, x))
+        Broken("a settled part has an arc that lowers its head");
+  }
+}
 #else
-void Route(const char*, std::int32_t, std::size_t) {}
+void Route(const char*, const Part&) {}
 void Route(const char*) {}
+void Route(const char*, Stop) {}
 void Scanned(std::int64_t) {}
+void CheckHandOff(const Part&, const std::vector<std::int32_t>&) {}
+void CheckSettled(const Part&) {}
 #endif
 
 // Finds the strongly connected components of the vertices that source reaches (Tarjan's
@@ -253,6 +389,7 @@ void Components(std::int32_t source) {
     }
   }
   compStart.push_back(static_cast<std::int32_t>(order.size()));
+  entered.assign(lowest.size(), false);
 }
 
 // Lowers the heads of the arcs that leave component c, once its labels are final, and makes
@@ -266,6 +403,7 @@ void Leave(std::int32_t c) {
       if (comp[y] != c && D[x] + arcs[i].cost < D[y]) {
         D[y] = D[x] + arcs[i].cost;
         active[y] = true;
+        entered[comp[y]] = true;
       }
     }
   }
@@ -321,7 +459,8 @@ void lower(std::int32_t y, std::int64_t d) {
 
 // Settles part c, which has no arc below 0, from its active vertices among members: the heap
 // takes them over, and its least label is final, so each vertex is scanned once.
-void Dijkstra(std::int32_t c, std::span<const std::int32_t> members) {
+void Dijkstra(const Part& part, std::span<const std::int32_t> members) {
+  Route("dijkstra", part);
   slot.resize(n + 1, -1);
   heap.clear();
   for (std::int32_t v : members)
@@ -336,11 +475,13 @@ void Dijkstra(std::int32_t c, std::span<const std::int32_t> members) {
     heap.pop_back();
     if (!heap.empty()) siftDown(0);
     const std::int32_t last = G[x + 1];
+    Scanned(last - G[x]);
     for (std::int32_t i = G[x]; i != last; ++i) {
       const std::int32_t y = arcs[i].head;
-      if (D[y] > dx + arcs[i].cost && comp[y] == c) lower(y, dx + arcs[i].cost);
+      if (D[y] > dx + arcs[i].cost && comp[y] == part.c) lower(y, dx + arcs[i].cost);
     }
   }
+  CheckSettled(part);
 }
 
 // ---- a part with negative arcs: scans that keep the shortest-path tree ----
@@ -353,6 +494,8 @@ void linkAfter(std::int32_t x, std::int32_t y) {
 }
 
 // Takes y's subtree out of the tree, and y with it; gives the verdict if x is in that subtree.
+// Only scanned vertices have children, and only vertices in the tree have been scanned since
+// they were lowered, so the subtree holds every vertex whose label y's gave.
 void Disassemble(std::int32_t y, std::int32_t x) {
   std::int32_t top = depth[y], z = tree[y].after;
   for (; depth[z] > top; z = tree[z].after) {
@@ -364,23 +507,54 @@ void Disassemble(std::int32_t y, std::int32_t x) {
   tree[z].before = prev;
 }
 
-// Starts a new tree whose roots are the active vertices among members, and puts them in work.
-// The tree of a part before it is forgotten: only the labels and the active set go on.
-void Plant(std::span<const std::int32_t> members, std::vector<std::int32_t>& work) {
+// Starts a new tree for part c, empty, and an empty work list. The tree of a part before it is
+// forgotten: only the labels and the active set go on.
+void StartTree(std::vector<std::int32_t>& work) {
   tree[0] = {0, 0};
   work.clear();
-  for (std::int32_t v : members)
-    if (active[v]) {
+}
+
+// Makes the active vertices of part c among candidates roots of the tree, but for those that
+// are already in it, and puts them in work in the candidates' order: the order in which the
+// passes search from them.
+void Plant(std::int32_t c, std::span<const std::int32_t> candidates,
+           std::vector<std::int32_t>& work) {
+  for (std::int32_t v : candidates)
+    if (active[v] && comp[v] == c && depth[v] == OUT_OF_TREE) {
       depth[v] = 0;
       linkAfter(0, v);
       work.push_back(v);
     }
 }
 
-// Scans x, which is in the tree: every head in part c that an arc from x lowers moves under x,
-// and woken(y) is called for each y that was not active. Gives the verdict, and does not
-// return, when an arc closes a negative cycle. D[x] stays put during the scan: only a self-loop
-// could lower it, and that is the verdict.
+// Whether v's label is still what the tree path to it costs: v is in the tree, or waits to join
+// it under a tail that is in the tree with the label that lowered v. Otherwise something above
+// v has fallen since, and v will be lowered again.
+bool Live(std::int32_t v) {
+  if (depth[v] != PENDING) return depth[v] >= 0;
+  const std::int32_t parent = tree[v].before;
+  return depth[parent] >= 0 && D[parent] + tree[v].after == D[v];
+}
+
+// Puts v, about to be scanned, in the tree: under the tail that lowered it last, if it is live
+// (see above), and returns whether it is; one that is not leaves the tree.
+bool Join(std::int32_t v) {
+  if (depth[v] != PENDING) return depth[v] >= 0;
+  if (!Live(v)) {
+    depth[v] = OUT_OF_TREE;
+    return false;
+  }
+  const std::int32_t parent = tree[v].before;
+  depth[v] = depth[parent] + 1;
+  linkAfter(parent, v);
+  return true;
+}
+
+// Scans x, which is in the tree: every head in part c that an arc from x lowers waits to join
+// the tree under x, and woken(y) is called for each y that was not active. Gives the verdict,
+// and does not return, when an arc closes a negative cycle. D[x] stays put during the scan:
+// only a self-loop could lower it, and that is the verdict. A head lowered again before its scan
+// only takes the new label and tail, so that a vertex lowered many times joins the tree once.
 template <class Woken>
 void Scan(std::int32_t x, std::int32_t c, Woken woken) {
   const std::int64_t dx = D[x];
@@ -390,10 +564,10 @@ void Scan(std::int32_t x, std::int32_t c, Woken woken) {
     const std::int32_t y = arcs[i].head;
     if (D[y] <= dx + arcs[i].cost || comp[y] != c) continue;
     if (y == x) Verdict();
-    if (depth[y] != OUT_OF_TREE) Disassemble(y, x);
+    if (depth[y] >= 0) Disassemble(y, x);
     D[y] = dx + arcs[i].cost;
-    depth[y] = depth[x] + 1;
-    linkAfter(x, y);
+    depth[y] = PENDING;
+    tree[y] = {arcs[i].cost, x};
     if (!active[y]) {
       active[y] = true;
       woken(y);
@@ -401,20 +575,12 @@ void Scan(std::int32_t x, std::int32_t c, Woken woken) {
   }
 }
 
-// FIFO relaxation gives up on a part after 3.5 scans of each of its arcs, or, once it has
-// scanned half of them, at a round that is larger than the one before it, though not the largest
-// so far, and larger than 1/GROWTH_FLOOR of the part's vertices. Rounds grow while a fall spreads
-// and shrink steadily once labels settle, but where labels fall a step a round along long
-// paths, they grow back again and again. On random graphs it finishes in about 3 scans.
-constexpr std::size_t GROWTH_FLOOR = 32;
-
-// FIFO relaxation of part c (size vertices, arcCount arcs) from the active vertices in work, a
-// round at a time (a round: the vertices queued while the one before was scanned). Returns true
-// when no vertex is active, or false when it gives up, with work holding what it had queued.
-bool Fifo(std::int32_t c, std::size_t size, std::int64_t arcCount,
-          std::vector<std::int32_t>& work) {
-  Route("fifo", c, size);
-  std::vector<std::int32_t> Q(size + 1);  // a ring: active keeps each vertex in it once
+// FIFO relaxation of part from the active vertices in work, a round at a time (a round: the
+// vertices queued while the one before was scanned), until none is active, its rounds grow back
+// or its budget is spent (see the rules); then work holds what it had queued.
+Stop Fifo(Part& part, std::vector<std::int32_t>& work) {
+  Route("fifo", part);
+  std::vector<std::int32_t> Q(part.size + 1);  // a ring: active keeps each vertex in it once
   std::size_t front = 0, back = 0, queued = 0;
   auto push = [&](std::int32_t v) {
     Q[back] = v;
@@ -423,121 +589,188 @@ bool Fifo(std::int32_t c, std::size_t size, std::int64_t arcCount,
   };
   for (std::int32_t v : work)
     if (active[v]) push(v);
-  const std::int64_t atMost = arcCount * 7 / 2, growthAfter = arcCount / 2;
-  std::int64_t scanned = 0;
+  ++part.fifoStages;
+  const std::int64_t growthAfter = part.arcCount * GROWTH_AFTER / 2;
+  const std::int64_t budget = part.arcCount * FIFO_BUDGET / 2;
+  std::int64_t scanned = 0;                        // in this stage
   std::size_t roundLeft = queued, round = queued;  // what is left of this round, and its size
   std::size_t largest = queued;                    // the largest round so far
+  const std::size_t floor = part.size / GROWTH_FLOOR;
+  bool shrunk = false;  // two rounds in a row since the largest have been at most floor
+  Stop why = Stop::SETTLED;
   while (queued > 0) {
     if (roundLeft-- == 0) {
-      if (scanned > growthAfter && queued > round && queued <= largest &&
-          queued > size / GROWTH_FLOOR)
+      if (scanned > growthAfter && queued > round && queued <= largest && queued > floor) {
+        why = shrunk ? Stop::RECURRING : Stop::OVERLAPPING;
         break;
+      }
       roundLeft = queued - 1;
+      shrunk = queued > largest ? false : shrunk || (round <= floor && queued <= floor);
       round = queued;
       largest = std::max(largest, round);
     }
-    std::int32_t x = Q[front];
-    if (depth[x] != OUT_OF_TREE && (scanned += G[x + 1] - G[x]) > atMost) break;
+    const std::int32_t x = Q[front];
+    const bool inTree = Join(x);
+    if (inTree) {
+      const std::int64_t arcsOfX = G[x + 1] - G[x];
+      if (scanned + arcsOfX > budget) {
+        why = Stop::BUDGET_SPENT;
+        break;
+      }
+      scanned += arcsOfX;
+    }
     front = front + 1 == Q.size() ? 0 : front + 1;
     --queued;
     active[x] = false;
     // the next vertex's arcs are far off in memory: start fetching them while x is scanned
-    if (queued > 0) {
-      __builtin_prefetch(arcs.data() + G[Q[front]]);
-    }
-    if (depth[x] != OUT_OF_TREE) Scan(x, c, push);
+    if (queued > 0) __builtin_prefetch(arcs.data() + G[Q[front]]);
+    if (inTree) Scan(x, part.c, push);
   }
   work.clear();
   for (; queued > 0; --queued, front = front + 1 == Q.size() ? 0 : front + 1)
     work.push_back(Q[front]);
-  if (!work.empty()) Route("fifo gave up");
-  return work.empty();
+  return why;
 }
 
 // ---- a part with negative arcs: Goldberg and Radzik's passes ----
 
-std::vector<std::int32_t> seen;  // the pass that last reached each vertex
-std::int32_t pass = 0;           // the number of passes so far
+// The pass that last reached each vertex: -pass while the vertex is on the search's path, and
+// pass once its search has finished.
+std::vector<std::int32_t> seen;
+std::vector<std::int32_t> pathPlace;  // each vertex's place on the search's path, while it is on it
+std::int32_t pass = 0;                // the number of passes so far
 
-// An arc that costs at most width; or with width OF_LABELS, one whose head its tail's label
-// would not raise. Arcs of the first kind are what follows the graph's own order while labels
-// still say little; of the second, what a fall runs along.
-constexpr std::int64_t OF_LABELS = -1;
+// The arcs that a first pass follows where labels still say little: those that cost at most the
+// magnitude of the part's cheapest arc, which follow the graph's own order.
+struct AdmittedByCost {
+  std::int64_t width;
+  bool operator()(std::int64_t, std::int32_t i) const { return arcs[i].cost <= width; }
+};
+// The arcs that the other passes follow: those along which the search's path, which brings the
+// label onPath to their tail, would not raise their head's label. These are where the falls under
+// way will run, though the tail has not fallen yet.
+struct AdmittedOnPath {
+  bool operator()(std::int64_t onPath, std::int32_t i) const {
+    return onPath + arcs[i].cost <= D[arcs[i].head];
+  }
+};
 
-bool admissible(std::int64_t dv, std::int32_t i, std::int64_t width) {
-  if (width != OF_LABELS) return arcs[i].cost <= width;
-  return dv != UNREACHED ? dv + arcs[i].cost <= D[arcs[i].head] : D[arcs[i].head] == UNREACHED;
-}
-
-// The vertices of part c that admissible arcs reach from work's active vertices in the tree,
-// depth first, in the order their searches finish: reversed, a topological order of those arcs
-// but for the ones that close a cycle. Active roots out of the tree are dropped from the active
-// set: their labels are stale, and they will be lowered again.
+// The vertices of part c that admitted arcs reach from work's active vertices, depth first, in
+// the order their searches finish: reversed, a topological order of those arcs but for the ones
+// that close a cycle. Gives the verdict when an arc closes a cycle of negative cost with the
+// search's path: every vertex on it is reached from vertex 1.
+template <class Admitted>
 std::vector<std::int32_t> Finished(std::int32_t c, const std::vector<std::int32_t>& work,
-                                   std::int64_t width) {
+                                   Admitted admitted) {
   struct Frame {
     std::int32_t v, next;  // the vertex and the next arc to look at
+    std::int64_t label;    // the root's label and the cost of the search's path to v
   };
-  std::vector<Frame> stack;
+  std::vector<Frame> path;
   std::vector<std::int32_t> finished;
   ++pass;
+  auto enter = [&](std::int32_t v, std::int64_t label) {
+    seen[v] = -pass;
+    pathPlace[v] = static_cast<std::int32_t>(path.size());
+    path.push_back({v, G[v], label});
+  };
   for (std::int32_t root : work) {
-    if (depth[root] == OUT_OF_TREE) active[root] = false;
     if (!active[root] || seen[root] == pass) continue;
-    seen[root] = pass;
-    stack.push_back({root, G[root]});
-    while (!stack.empty()) {
-      auto& [v, next] = stack.back();
+    enter(root, D[root]);
+    while (!path.empty()) {
+      auto& [v, next, label] = path.back();
       const std::int32_t last = G[v + 1];
       std::int32_t i = next;
-      while (i != last &&
-             (seen[arcs[i].head] == pass || comp[arcs[i].head] != c || !admissible(D[v], i, width)))
-        ++i;
+      for (; i != last; ++i) {
+        const std::int32_t w = arcs[i].head;
+        if (seen[w] == pass) continue;  // only vertices of part c are ever reached
+        if (seen[w] == -pass) {
+          if (label + arcs[i].cost < path[pathPlace[w]].label) {
+            Route("negative cycle in a pass's search");
+            Verdict();
+          }
+        } else if (comp[w] == c && admitted(label, i)) {
+          break;
+        }
+      }
       if (i == last) {
         finished.push_back(v);
-        stack.pop_back();
+        seen[v] = pass;
+        path.pop_back();
       } else {
         next = i + 1;
-        seen[arcs[i].head] = pass;
-        stack.push_back({arcs[i].head, G[arcs[i].head]});
+        enter(arcs[i].head, label + arcs[i].cost);
       }
     }
   }
   return finished;
 }
 
-// Settles part c from the active vertices in work by Goldberg and Radzik's passes: each takes
-// what admissible arcs reach from them in topological order and scans the active ones, so a
-// fall runs along a whole path of such arcs in one pass. The first pass admits arcs by cost, up
-// to width; the later ones by label. Like Bellman-Ford's method, it takes O(n m) at worst.
-void GoldbergRadzik(std::int32_t c, std::size_t size, std::int64_t width,
-                    std::vector<std::int32_t>& work) {
-  Route("goldberg-radzik", c, size);
+// Goldberg and Radzik's passes over part from the active vertices in work: each takes what
+// admitted arcs reach from them in topological order and scans the active ones, so a fall runs
+// along a whole path of such arcs in one pass. The first pass admits arcs by cost where labels
+// say little (FIFO relaxation saw falls overlap), the others by the search's path. Settles the
+// part, or hands it back when a pass leaves it in flux (see the rules), with work holding the
+// active vertices.
+Stop Passes(Part& part, std::vector<std::int32_t>& work, bool byCost) {
+  Route("goldberg-radzik", part);
   seen.resize(n + 1, 0);
-  for (std::vector<std::int32_t> order; !(order = Finished(c, work, width)).empty();
-       width = OF_LABELS) {
+  pathPlace.resize(n + 1);
+  for (;; byCost = false) {
+    // active vertices that are not live have stale labels, and will be lowered again
+    for (std::int32_t v : work)
+      if (!Live(v)) {
+        active[v] = false;
+        depth[v] = OUT_OF_TREE;
+      }
+    const std::vector<std::int32_t> ordered =
+        byCost ? Finished(part.c, work, AdmittedByCost{part.width})
+               : Finished(part.c, work, AdmittedOnPath{});
+    if (ordered.empty()) return Stop::SETTLED;
     work.clear();
-    for (auto k = order.size(); k-- > 0;) {
-      std::int32_t x = order[k];
+    for (auto k = ordered.size(); k-- > 0;) {
+      const std::int32_t x = ordered[k];
       if (!active[x]) continue;
       active[x] = false;
-      if (depth[x] != OUT_OF_TREE) Scan(x, c, [&](std::int32_t y) { work.push_back(y); });
+      if (Join(x)) Scan(x, part.c, [&](std::int32_t y) { work.push_back(y); });
     }
+    // a vertex woken, then scanned later in the pass and woken again, is listed twice
+    ++pass;
+    std::erase_if(
+        work, [](std::int32_t v) { return !active[v] || std::exchange(seen[v], pass) == pass; });
+    if (part.fifoStages < FIFO_STAGES && HAND_BACK * work.size() > ordered.size())
+      return Stop::IN_FLUX;
   }
 }
 
-// Fills D with the distances from source, or gives the verdict and does not return.
-//
-// Without a negative arc, Dijkstra's method settles the whole graph. Otherwise the graph's
-// strongly connected components are settled one at a time, sources first, each from final
-// labels on every arc that enters it. A single vertex is settled by those alone (unless it has a
-// negative self-loop: a negative cycle), a component without negative arcs by Dijkstra's method,
-// and any other by FIFO relaxation, and where that gives up, by Goldberg and Radzik's passes.
-//
-// Finding the components costs about a scan of each arc, which is wasted where one large
-// component holds negative arcs. So where more than one arc in 16 is negative, FIFO relaxation
-// is tried on the whole graph first: it settles most such graphs in about three scans of each
-// arc. Where negative arcs are rarer, large components without one are likely.
+// FIFO relaxation of part, and if it gives up, the hand-off to the passes: returns why it stopped.
+Stop FifoStage(Part& part, std::vector<std::int32_t>& work) {
+  const Stop why = Fifo(part, work);
+  if (why != Stop::SETTLED) {
+    Route("fifo", why);
+    CheckHandOff(part, work);
+  }
+  return why;
+}
+
+// Settles part, which has negative arcs, from the active vertices in work: FIFO relaxation and
+// the passes take turns as the rules say, starting with FIFO relaxation, or with the passes
+// where FIFO relaxation has already given up on the part, for the reason gaveUp.
+void Relax(Part& part, std::vector<std::int32_t>& work, Stop gaveUp) {
+  if (gaveUp == Stop::SETTLED) gaveUp = FifoStage(part, work);
+  while (gaveUp != Stop::SETTLED) {
+    const Stop why = Passes(part, work, gaveUp == Stop::OVERLAPPING);
+    if (why == Stop::SETTLED) break;
+    Route("goldberg-radzik", why);
+    CheckHandOff(part, work);
+    gaveUp = FifoStage(part, work);
+  }
+  CheckSettled(part);
+}
+
+// Fills D with the distances from source, or gives the verdict and does not return: settles the
+// whole graph, or its components one at a time, sources first, each from final labels on every
+// arc that enters it (see the route above).
 void BellmanFord(std::int32_t source) {
   D.assign(n + 1, UNREACHED);
   D[source] = 0;
@@ -546,17 +779,18 @@ void BellmanFord(std::int32_t source) {
   depth[0] = -1;
   tree.assign(n + 1, {0, 0});
   comp.assign(n + 1, WHOLE_GRAPH);
-  const std::span<const std::int32_t> start(&source, 1);
-  std::vector<std::int32_t> work;  // the active vertices that the next method starts from
   const auto negatives = std::ranges::count_if(arcs, [](const Arc& arc) { return arc.cost < 0; });
-  const auto vertices = static_cast<std::size_t>(n);
-  if (negatives == 0) {
-    Route("dijkstra", WHOLE_GRAPH, vertices);
-    return Dijkstra(WHOLE_GRAPH, start);
-  }
-  if (negatives > m / 16) {
-    Plant(start, work);
-    if (Fifo(WHOLE_GRAPH, vertices, m, work)) return;
+  const std::span<const std::int32_t> start(&source, 1);
+  Part whole{WHOLE_GRAPH, static_cast<std::size_t>(n), m, 0, 0};  // its width is not needed
+  if (negatives == 0) return Dijkstra(whole, start);
+  std::vector<std::int32_t> work;  // the active vertices that the next method starts from
+  Stop gaveUp = Stop::SETTLED;     // why FIFO relaxation gave up on the whole graph, if it did
+  std::vector<std::int32_t> left;  // what it left active, in the order it had queued them
+  if (negatives > m / COMPONENTS_FIRST) {
+    StartTree(work);
+    Plant(WHOLE_GRAPH, start, work);
+    if ((gaveUp = FifoStage(whole, work)) == Stop::SETTLED) return CheckSettled(whole);
+    left.swap(work);
   }
   Components(source);
   Route("components");
@@ -564,6 +798,9 @@ void BellmanFord(std::int32_t source) {
   for (auto c = static_cast<std::int32_t>(lowest.size()) - 1; c >= 0; --c) {
     std::span<const std::int32_t> members(order.data() + compStart[c],
                                           order.data() + compStart[c + 1]);
+    std::int64_t arcCount = 0;
+    for (std::int32_t v : members) arcCount += G[v + 1] - G[v];
+    Part part{c, members.size(), arcCount, -std::int64_t{lowest[c]}, 0};
     if (members.size() == 1) {
       if (lowest[c] < 0) {  // a negative arc inside a single vertex is a self-loop
         Route("negative self-loop");
@@ -571,14 +808,18 @@ void BellmanFord(std::int32_t source) {
       }
       active[members[0]] = false;
     } else if (lowest[c] == 0) {
-      Route("dijkstra", c, members.size());
-      Dijkstra(c, members);
+      Dijkstra(part, members);
+    } else if (gaveUp != Stop::SETTLED && MOST * members.size() > whole.size && !entered[c]) {
+      // most of the graph, and what FIFO relaxation gave up on lies inside it: the passes go on
+      // from where it left it
+      part.fifoStages = whole.fifoStages;
+      StartTree(work);
+      Plant(c, left, work);  // no arc into it woke any other
+      Relax(part, work, gaveUp);
     } else {
-      std::int64_t arcCount = 0;
-      for (std::int32_t v : members) arcCount += G[v + 1] - G[v];
-      Plant(members, work);
-      if (!Fifo(c, members.size(), arcCount, work))
-        GoldbergRadzik(c, members.size(), -std::int64_t{lowest[c]}, work);
+      StartTree(work);
+      Plant(c, members, work);
+      Relax(part, work, Stop::SETTLED);
     }
     Leave(c);
   }
@@ -586,7 +827,7 @@ void BellmanFord(std::int32_t source) {
 
 // ---- writing ----
 
-void Verdict() {
+[[noreturn]] void Verdict() {
   Route("negative cycle");
   WriteOutput("Ciclu negativ!");
   std::exit(EXIT_SUCCESS);

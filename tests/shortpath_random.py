@@ -1,9 +1,9 @@
 """shortpath against plain Bellman-Ford on seeded random small graphs:
 python3 shortpath_random.py SHORTPATH SHORTPATH_ROUTE
 
-The model runs Bellman-Ford's rounds over every arc in exact integers from the vertices that
-vertex 1 reaches, one round fewer than there are vertices that arcs touch (at most n - 1): if an
-arc can still be relaxed after them, a negative cycle is reachable.
+The model (shortpath_graphs.expected) runs Bellman-Ford's rounds over every arc in exact
+integers from the vertices that vertex 1 reaches: if an arc can still be relaxed after them, a
+negative cycle is reachable.
 
 Small random graphs are settled by FIFO relaxation alone, or by Dijkstra's method where no arc
 is negative; some of them have their vertices renumbered across 1..50009, so that sorting the
@@ -19,10 +19,17 @@ negative, mixed or mostly positive, numbers shuffled) made one component by arcs
 vertices to earlier ones that cost what keeps the distances (plus a slack of 0 for zero-cost
 cycles, or more), and sometimes one back arc a unit cheaper along a long tree path: a barely
 negative cycle. FIFO relaxation gives up on most of them, so Goldberg and Radzik's passes settle
-them.
+them. The giant graphs (shortpath_graphs.giant) mix a backbone whose labels fall a step a round
+with a random part that it enters, sometimes again and cheaper, sometimes with a long cycle of
+cost -1 through it, all one component or the backbone vertex by vertex before the part: FIFO
+relaxation gives up for each of its reasons, and the passes go on with the large component, find
+its negative cycles by their search or by the tree, or hand it back to FIFO relaxation. The
+re-entered graphs (shortpath_graphs.reentered) lower a dense random part again and again, each
+time by more than its arcs cost, so that a pass admits most of its arcs and leaves it in flux.
 
 Every graph is run again through SHORTPATH_ROUTE, the build that reports the methods it runs,
-and the test fails if some method, or some way to the verdict, was never taken."""
+and the test fails if some method, some reason to give up, some hand-off from one method to the
+next, or some way to the verdict, was never taken."""
 
 import random
 import re
@@ -30,22 +37,11 @@ import sys
 from collections import Counter
 from dataclasses import replace
 
+import shortpath_graphs as route
 from harness import Case, Program, mismatches, report, run_all
+from shortpath_graphs import INF, expected, giant, reentered
 
-INF = 1061109567
 LOW, HIGH = -2**31, 2**31 - 1
-
-
-def expected(n, arcs):
-    dist = {1: 0}
-    used = {1} | {v for x, y, _ in arcs for v in (x, y)}
-    for _ in range(len(used) - 1):  # a simple path visits only vertices that arcs touch
-        for x, y, c in arcs:
-            if x in dist and (y not in dist or dist[x] + c < dist[y]):
-                dist[y] = dist[x] + c
-    if any(x in dist and (y not in dist or dist[x] + c < dist[y]) for x, y, c in arcs):
-        return b"Ciclu negativ!"
-    return "".join(f"{dist.get(v, INF)} " for v in range(2, n + 1)).encode()
 
 
 def cost(rng, kind):
@@ -201,17 +197,25 @@ def back_arcs(rng):
     return k, arcs
 
 
-def steps(route):
-    """The steps of a route, sizes left out, each verdict named by the step that found it."""
-    lines = [re.sub(r" of \d+$", "", line) for line in route.splitlines()]
-    return {f"negative cycle in {before}" if line == "negative cycle" else line
-            for before, line in zip([""] + lines, lines)}
+def steps(lines):
+    """The steps of a route, sizes left out: each line, each hand-off from one line to the next,
+    and each verdict named by the method that found it."""
+    lines = [re.sub(r" of \d+$", "", line) for line in lines.splitlines()]
+    found = {f"{route.CYCLE} in {before}" for before, line in zip(lines, lines[1:])
+             if line == route.CYCLE and ": " in before and "gave up" not in before}
+    return set(lines) | {f"{a} -> {b}" for a, b in zip(lines, lines[1:])} | found
 
 
-STEPS = ["dijkstra: whole graph", "fifo: whole graph", "fifo gave up", "components",
-         "dijkstra: component", "fifo: component", "goldberg-radzik: component",
-         "negative self-loop", "negative cycle in fifo: whole graph",
-         "negative cycle in fifo: component", "negative cycle in goldberg-radzik: component"]
+COMPONENT = "component"
+STEPS = [route.on(route.DIJKSTRA), route.on(route.FIFO), route.OVERLAPPING, route.RECURRING,
+         route.BUDGET_SPENT, route.COMPONENTS, f"{route.DIJKSTRA}: {COMPONENT}",
+         f"{route.FIFO}: {COMPONENT}", f"{route.PASSES}: {COMPONENT}", route.IN_FLUX,
+         route.SELF_LOOP, route.SEARCH_CYCLE,
+         f"{route.CYCLE} in {route.on(route.FIFO)}", f"{route.CYCLE} in {route.FIFO}: {COMPONENT}",
+         f"{route.CYCLE} in {route.PASSES}: {COMPONENT}",
+         # most of the graph goes on with the passes, or starts afresh where it was entered from before
+         f"{route.COMPONENTS} -> {route.PASSES}: {COMPONENT}",
+         f"{route.IN_FLUX} -> {route.FIFO}: {COMPONENT}"]
 
 
 SEED = 20261221000
@@ -219,7 +223,7 @@ SEED = 20261221000
 
 def main():
     cases = []
-    for i in range(840):
+    for i in range(1000):
         seed = SEED + i  # each graph from a seed of its own, which its name gives
         rng = random.Random(seed)
         if i < 400 or 600 <= i < 620:
@@ -228,8 +232,13 @@ def main():
             n, arcs, shape = *structured(rng), "structured"
         elif i < 820:
             n, arcs, shape = *back_arcs(rng), "back arcs"
-        else:
+        elif i < 840:
             n, arcs, shape = *spread(rng, *graph(rng)), "random, numbers spread"
+        elif i < 920:
+            joined = i % 2 == 0
+            n, arcs, shape = *giant(rng, joined), "giant" if joined else "giant, backbone apart"
+        else:
+            n, arcs, shape = *reentered(rng), "re-entered"
         wide = 600 <= i < 620  # these span many chunks of input each
         data = text(rng, n, arcs, wide)
         shape = f"{shape}{', wide' if wide else ''}, n {n}, m {len(arcs)}"

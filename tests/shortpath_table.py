@@ -7,9 +7,10 @@ import sys
 
 from harness import (FULL, SHOWN_UNPRINTABLE, UNPRINTABLE, Case, Program, Stream, as_bytes, bad, check_all,
                      file_rows, ok)
+from shortpath_graphs import (BUDGET_SPENT, COMPONENTS, CYCLE, CYCLE_OUT, DIJKSTRA, FIFO, IN_FLUX,
+                              OVERLAPPING, PASSES, RECURRING, SEARCH_CYCLE, SELF_LOOP, giant_case, on)
 
 AT = "shortpath: bellmanford.in:"
-CYCLE = "Ciclu negativ!"
 CHUNK = 1 << 16  # the input is read in chunks of this many bytes
 
 
@@ -19,8 +20,8 @@ def trapped(entry, arcs, step=-1):
     vertices 33 and up) hanging off it: a backbone 1 -> 2 -> ... -> 31 whose arcs cost step,
     each vertex k of it with an arc to a hub, 32, so that the hub falls 30 times and reaches 1;
     and the hub with 90 arcs of cost 0 to entry. With step -1, one arc in five is negative, so
-    FIFO relaxation is tried first and gives up; with step 0, negative arcs are rare, and the
-    graph goes to the components at once."""
+    FIFO relaxation is tried first and spends its budget; with step 0, negative arcs are rare,
+    and the graph goes to the components at once."""
     trap = [(k, k + 1, step) for k in range(1, 31)]
     trap += [(k, 32, 32 - k - (k - 1) * step) for k in range(2, 32)]
     trap += [(32, entry, 0)] * 90
@@ -42,8 +43,9 @@ def hub_loop(step=-1, close=100, last=None):
     costing step, each vertex k of it with an arc to a hub, 10, that lowers it once a round; the
     hub with arcs of cost 0 to 11..14, and those with arcs back to vertex 2 costing close (the
     last of them costing last, if given). The cycles through the hub cost close + 2 with step -1,
-    close + 1 with step 0. The first of Goldberg and Radzik's passes admits arcs costing at most
-    1, so the hub, which the backbone reaches by dearer arcs, falls after its scan, for a second."""
+    close + 1 with step 0. FIFO relaxation sees its rounds grow back before they shrink; the first
+    of Goldberg and Radzik's passes admits arcs costing at most 1, so the hub, which the backbone
+    reaches by dearer arcs, falls after its scan, for a second."""
     arcs = [(k, k + 1, step) for k in range(1, 9)]
     arcs += [(k, 10, 10 - k - (k - 1) * step) for k in range(2, 10)]
     arcs += [(10, t, 0) for t in range(11, 15)] + [(t, 2, close) for t in range(11, 15)]
@@ -67,18 +69,22 @@ def routed(name, data, out, *route):
     return Case(name, as_bytes(data), as_bytes(out), route="\n".join(route), timeout=10)
 
 
-WHOLE_FIFO = "fifo: whole graph"
-GAVE_UP = "fifo gave up"
-COMPONENTS = "components"
-CYCLE_FOUND = "negative cycle"
+def routed_giant(name, seed, joined, *route):
+    """A row of a seeded giant() graph: one large component mixing a backbone whose labels fall a
+    step a round with a random part, or, not joined, the backbone vertex by vertex before it."""
+    data, out = giant_case(seed, joined)
+    return routed(name, data, out, *route)
+
+
+WHOLE_FIFO = on(FIFO)
 
 
 RESULTS = [
     ok("one_vertex_writes_nothing", "1 0", ""),
     ok("unreachable_vertex_is_written_as_inf", "3 1  1 2 5", "5 1061109567 "),
     ok("negative_arc_without_a_cycle", "3 3  1 2 4  1 3 1  3 2 -2", "-1 1 "),
-    ok("self_loop_below_zero_on_the_source", "3 1  1 1 -1", CYCLE),
-    ok("self_loop_below_zero_on_the_only_vertex", "1 1  1 1 -1", CYCLE),
+    ok("self_loop_below_zero_on_the_source", "3 1  1 1 -1", CYCLE_OUT),
+    ok("self_loop_below_zero_on_the_only_vertex", "1 1  1 1 -1", CYCLE_OUT),
     ok("self_loop_of_zero_changes_nothing", "2 2  1 1 0  1 2 3", "3 "),
     ok("unreachable_negative_cycle_is_never_scanned", "4 3  1 2 1  3 4 -5  4 3 -5", "1 1061109567 1061109567 "),
     ok("parallel_arcs_keep_the_cheaper", "3 2  1 2 7  1 2 3", "3 1061109567 "),
@@ -91,8 +97,8 @@ RESULTS = [
     ok("distances_beyond_32_bits", "4 3  1 2 2147483647  2 3 2147483647  3 4 2147483647",
        "2147483647 4294967294 6442450941 "),
     ok("distances_below_32_bits", "3 2  1 2 -2147483648  2 3 -2147483648", "-2147483648 -4294967296 "),
-    ok("negative_cycle_behind_an_expensive_arc", "3 3  1 2 2000000000  2 3 -1  3 2 -1", CYCLE),
-    ok("negative_cycle_back_to_the_source", "3 3  1 2 1  2 3 1  3 1 -3", CYCLE),
+    ok("negative_cycle_behind_an_expensive_arc", "3 3  1 2 2000000000  2 3 -1  3 2 -1", CYCLE_OUT),
+    ok("negative_cycle_back_to_the_source", "3 3  1 2 1  2 3 1  3 1 -3", CYCLE_OUT),
     ok("zero_cycle_is_no_negative_cycle", "3 3  1 2 1  2 3 1  3 1 -2", "1 2 "),
     ok("plus_signs_and_every_kind_of_whitespace", "+2\t+1\r\n1\v2\f+5\n", "5 "),
     ok("byte_order_mark_and_crlf_line_ends", b"\xef\xbb\xbf2 1\r\n1 2 5\r\n", "5 "),
@@ -104,54 +110,72 @@ RESULTS = [
     ok("largest_vertex_count", "50009 1 1 50009 -7", "1061109567 " * 50007 + "-7 "),
     routed("whole_graph_by_dijkstra_without_a_negative_arc",
            trapped(33, [(33, 34, 2), (34, 35, 3), (35, 33, 1)], 0), trapped_out(0) + "1 3 6 ",
-           "dijkstra: whole graph"),
+           on(DIJKSTRA)),
     routed("whole_graph_by_fifo", "3 2  1 2 -1  2 3 -1", "-1 -2 ", WHOLE_FIFO),
     routed("fifo_goes_on_while_each_round_is_the_largest_yet", SPREADING,
            "-1 -2 -2 -3 -3 -3 -3 -4 -4 -4 -4 -4 -4 -4 ", WHOLE_FIFO),
-    routed("whole_graph_by_fifo_to_a_negative_cycle", "3 3  1 2 1  2 3 1  3 1 -3", CYCLE,
-           WHOLE_FIFO, CYCLE_FOUND),
-    routed("whole_graph_by_fifo_to_a_negative_self_loop", "3 3  1 2 1  2 1 1  2 2 -1", CYCLE,
-           WHOLE_FIFO, CYCLE_FOUND),
+    routed("whole_graph_by_fifo_to_a_negative_cycle", "3 3  1 2 1  2 3 1  3 1 -3", CYCLE_OUT,
+           WHOLE_FIFO, CYCLE),
+    routed("whole_graph_by_fifo_to_a_negative_self_loop", "3 3  1 2 1  2 1 1  2 2 -1", CYCLE_OUT,
+           WHOLE_FIFO, CYCLE),
     routed("by_components_fifo_to_a_negative_self_loop_inside_a_component",
-           trapped(33, [(33, 34, 1), (34, 33, 1), (34, 34, -1)]), CYCLE,
-           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 2", CYCLE_FOUND),
+           trapped(33, [(33, 34, 1), (34, 33, 1), (34, 34, -1)]), CYCLE_OUT,
+           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS, on(FIFO, 2), CYCLE),
     routed("by_components_an_acyclic_part_vertex_by_vertex",
            trapped(33, [(33, 34, -5), (33, 35, 2), (34, 35, -4)]), TRAPPED + "1 -4 -8 ",
-           WHOLE_FIFO, GAVE_UP, COMPONENTS),
+           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS),
     routed("by_components_no_negative_arc_inside_by_dijkstra",
            trapped(33, [(33, 34, 2), (34, 35, 3), (35, 33, 1), (33, 35, 7)]), TRAPPED + "1 3 6 ",
-           WHOLE_FIFO, GAVE_UP, COMPONENTS, "dijkstra: component of 3"),
+           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS, on(DIJKSTRA, 3)),
     routed("by_components_negative_arcs_inside_by_fifo",
            trapped(33, [(33, 34, -2), (34, 35, 4), (35, 33, 0), (33, 35, 5)]), TRAPPED + "1 -1 3 ",
-           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 3"),
+           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS, on(FIFO, 3)),
     routed("by_components_a_zero_cycle_is_no_negative_cycle",
            trapped(33, [(33, 34, 0), (34, 33, 0)]), TRAPPED + "1 1 ",
-           WHOLE_FIFO, GAVE_UP, COMPONENTS, "dijkstra: component of 2"),
+           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS, on(DIJKSTRA, 2)),
     routed("by_components_a_negative_cycle_inside",
-           trapped(33, [(33, 34, 4), (34, 35, -6), (35, 34, 1)]), CYCLE,
-           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 2", CYCLE_FOUND),
-    routed("by_components_a_negative_self_loop", trapped(33, [(33, 34, 5), (34, 34, -1)]), CYCLE,
-           WHOLE_FIFO, GAVE_UP, COMPONENTS, "negative self-loop", CYCLE_FOUND),
+           trapped(33, [(33, 34, 4), (34, 35, -6), (35, 34, 1)]), CYCLE_OUT,
+           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS, on(FIFO, 2), CYCLE),
+    routed("by_components_a_negative_self_loop", trapped(33, [(33, 34, 5), (34, 34, -1)]), CYCLE_OUT,
+           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS, SELF_LOOP, CYCLE),
     routed("by_components_a_negative_cycle_not_reached",
            trapped(35, [(33, 34, -2), (34, 33, 1), (33, 35, 0)]), TRAPPED + "1061109567 1061109567 1 ",
-           WHOLE_FIFO, GAVE_UP, COMPONENTS),
+           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS),
     routed("few_negative_arcs_go_to_the_components_at_once",
            trapped(33, [(33, 34, -5), (34, 35, 2), (35, 34, -1)], 0), trapped_out(0) + "1 -4 -2 ",
-           COMPONENTS, "fifo: component of 2"),
-    routed("a_component_fifo_gives_up_on_goes_to_goldberg_radzik", hub_loop(), HUB_LOOP,
-           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 13", GAVE_UP,
-           "goldberg-radzik: component of 13"),
-    routed("goldberg_radzik_to_a_negative_cycle", hub_loop(close=-3), CYCLE,
-           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 13", GAVE_UP,
-           "goldberg-radzik: component of 13", CYCLE_FOUND),
-    routed("goldberg_radzik_with_a_zero_cycle", hub_loop(close=-2), HUB_LOOP,
-           WHOLE_FIFO, GAVE_UP, COMPONENTS, "fifo: component of 13", GAVE_UP,
-           "goldberg-radzik: component of 13"),
-    routed("few_negative_arcs_then_goldberg_radzik", hub_loop(0, last=-1), "0 0 0 0 0 0 0 0 1 1 1 1 1 ",
-           COMPONENTS, "fifo: component of 13", GAVE_UP, "goldberg-radzik: component of 13"),
-    routed("few_negative_arcs_then_goldberg_radzik_to_a_negative_cycle", hub_loop(0, last=-2), CYCLE,
-           COMPONENTS, "fifo: component of 13", GAVE_UP, "goldberg-radzik: component of 13",
-           CYCLE_FOUND),
+           COMPONENTS, on(FIFO, 2)),
+    # Most of the graph, and FIFO relaxation's rounds grew back before they shrank: the passes go
+    # on at once, the first admitting arcs by cost
+    routed("most_of_the_graph_goes_on_with_the_passes", hub_loop(), HUB_LOOP,
+           WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 13)),
+    routed("passes_with_a_zero_cycle", hub_loop(close=-2), HUB_LOOP,
+           WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 13)),
+    # The arc back closes a cycle of negative cost with the first pass's search path
+    routed("passes_search_closes_a_negative_cycle", hub_loop(close=-3), CYCLE_OUT,
+           WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 13), SEARCH_CYCLE, CYCLE),
+    routed("few_negative_arcs_then_fifo_then_the_passes", hub_loop(0, last=-1), "0 0 0 0 0 0 0 0 1 1 1 1 1 ",
+           COMPONENTS, on(FIFO, 13), OVERLAPPING, on(PASSES, 13)),
+    routed("few_negative_arcs_then_the_passes_to_a_negative_cycle", hub_loop(0, last=-2), CYCLE_OUT,
+           COMPONENTS, on(FIFO, 13), OVERLAPPING, on(PASSES, 13), SEARCH_CYCLE, CYCLE),
+    # A backbone whose fall reaches a random part again once it had settled, all one component:
+    # the passes go on at once, admitting arcs along the search's path
+    routed_giant("rounds_grow_back_after_shrinking_then_the_passes", 1762, True,
+                 WHOLE_FIFO, RECURRING, COMPONENTS, on(PASSES, 43)),
+    routed_giant("rounds_grow_back_before_shrinking_then_the_passes", 1844, True,
+                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 31)),
+    routed_giant("passes_find_a_negative_cycle_by_the_tree", 1569, True,
+                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 43), CYCLE),
+    routed_giant("passes_find_a_negative_cycle_by_the_search", 1217, True,
+                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 28), SEARCH_CYCLE, CYCLE),
+    # The backbone vertex by vertex lowers the part once FIFO relaxation gave up: the structure
+    # lay before the part, so it starts afresh with FIFO relaxation
+    routed_giant("most_of_the_graph_entered_from_before_starts_with_fifo", 994, False,
+                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(FIFO, 22), OVERLAPPING, on(PASSES, 22)),
+    # A pass leaves most of what it ordered active again: back to FIFO relaxation, which gives up
+    # again, and the passes finish
+    routed_giant("passes_in_flux_hand_back_to_fifo", 3693, True,
+                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 79), IN_FLUX, on(FIFO, 79),
+                 OVERLAPPING, on(PASSES, 79)),
     ok("integer_across_two_chunks", b"2 1 1 2" + b" " * (CHUNK - 3 - 7) + b"-12345\n", "-12345 "),
     ok("leading_zeros_across_chunks", b"2 1 1 2 " + b"0" * (3 * CHUNK) + b"7", "7 "),
     Case("named_pipe_held_open_after_the_last_arc", Stream(b"2 1 1 2 5\n"), b"5 ", timeout=20),
