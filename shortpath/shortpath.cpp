@@ -9,6 +9,7 @@
 // is described once, with the rules that choose it, at the head of the computing part below.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <charconv>
 #include <cstdint>
@@ -411,69 +412,86 @@ void Leave(std::int32_t c) {
 
 // ---- a part without negative arcs: Dijkstra's method, each vertex scanned once ----
 
-// The labelled, unscanned vertices of the part, a 4-ary heap on their labels: shallower
-// than a binary one, with a node's children side by side. Each entry keeps its vertex's label,
-// so that sifting compares entries in place, not through D.
-struct HeapEntry {
-  std::int64_t label;
-  std::int32_t v;
-};
-std::vector<HeapEntry> heap;
-std::vector<std::int32_t> slot;  // each vertex's place in heap, or -1
+// The labelled, unscanned vertices of the part, in a radix heap: the labels that Dijkstra's
+// method takes only rise, so each vertex waits in the bucket of the highest bit in which its
+// label differs from the last one taken (bucket 0: no bit), and only the lowest bucket that is
+// not empty is ever split, into lower ones. So a vertex moves down at most 64 times, and each
+// move is a few steps along lists, where a binary heap would sift through log n levels.
+constexpr int BUCKETS = 65;
+constexpr std::int32_t NONE = 0;                 // no vertex: the end of a bucket's list
+constexpr std::uint8_t NOT_WAITING = 255;        // the bucket of a vertex in none
+std::array<std::int32_t, BUCKETS> firstWaiting;  // the first vertex of each bucket, or NONE
+std::vector<Link> bucketLink;                    // each vertex's neighbours in its bucket's list
+std::vector<std::uint8_t> bucket;                // each vertex's bucket, or NOT_WAITING
+std::uint64_t lastTaken;                         // the last label taken, as an ordered unsigned key
 
-void heapPut(std::int32_t i, HeapEntry entry) {
-  heap[i] = entry;
-  slot[entry.v] = i;
+// A label as an unsigned key in the same order.
+std::uint64_t keyOf(std::int64_t label) {
+  return static_cast<std::uint64_t>(label) ^ (std::uint64_t{1} << 63);
 }
 
-void siftUp(std::int32_t i) {
-  HeapEntry entry = heap[i];
-  for (; i > 0 && heap[(i - 1) / 4].label > entry.label; i = (i - 1) / 4)
-    heapPut(i, heap[(i - 1) / 4]);
-  heapPut(i, entry);
+void putInBucket(std::int32_t v) {
+  const std::uint64_t differ = keyOf(D[v]) ^ lastTaken;
+  const auto b = static_cast<std::uint8_t>(differ == 0 ? 0 : 64 - std::countl_zero(differ));
+  bucket[v] = b;
+  bucketLink[v] = {firstWaiting[b], NONE};
+  if (firstWaiting[b] != NONE) bucketLink[firstWaiting[b]].before = v;
+  firstWaiting[b] = v;
 }
 
-void siftDown(std::int32_t i) {
-  HeapEntry entry = heap[i];
-  auto size = static_cast<std::int32_t>(heap.size());
-  for (std::int32_t child; (child = 4 * i + 1) < size; i = child) {
-    for (std::int32_t k = child + 1; k < std::min(child + 4, size); ++k)
-      if (heap[k].label < heap[child].label) child = k;
-    if (heap[child].label >= entry.label) break;
-    heapPut(i, heap[child]);
-  }
-  heapPut(i, entry);
+void takeOutOfBucket(std::int32_t v) {
+  const auto [after, before] = bucketLink[v];
+  if (before != NONE)
+    bucketLink[before].after = after;
+  else
+    firstWaiting[bucket[v]] = after;
+  if (after != NONE) bucketLink[after].before = before;
+  bucket[v] = NOT_WAITING;
 }
 
-// Gives y the label d, below its own: into the heap, or up it.
+// Gives y the label d, below its own, and makes it wait in its bucket.
 void lower(std::int32_t y, std::int64_t d) {
+  if (bucket[y] != NOT_WAITING) takeOutOfBucket(y);
   D[y] = d;
-  if (slot[y] < 0) {
-    slot[y] = static_cast<std::int32_t>(heap.size());
-    heap.push_back({d, y});
-  } else {
-    heap[slot[y]].label = d;
-  }
-  siftUp(slot[y]);
+  putInBucket(y);
 }
 
-// Settles part c, which has no arc below 0, from its active vertices among members: the heap
-// takes them over, and its least label is final, so each vertex is scanned once.
+// The waiting vertex with the least label, taken out of its bucket, or NONE.
+std::int32_t takeLeast() {
+  if (firstWaiting[0] == NONE) {
+    int b = 1;
+    while (b < BUCKETS && firstWaiting[b] == NONE) ++b;
+    if (b == BUCKETS) return NONE;
+    std::uint64_t least = UINT64_MAX;
+    for (std::int32_t v = firstWaiting[b]; v != NONE; v = bucketLink[v].after)
+      least = std::min(least, keyOf(D[v]));
+    lastTaken = least;
+    for (std::int32_t v = firstWaiting[b], next; v != NONE; v = next) {
+      next = bucketLink[v].after;
+      putInBucket(v);
+    }
+    firstWaiting[b] = NONE;
+  }
+  const std::int32_t v = firstWaiting[0];
+  takeOutOfBucket(v);
+  return v;
+}
+
+// Settles part c, which has no arc below 0, from its active vertices among members: the buckets
+// take them over, and the least label waiting is final, so each vertex is scanned once.
 void Dijkstra(const Part& part, std::span<const std::int32_t> members) {
   Route("dijkstra", part);
-  slot.resize(n + 1, -1);
-  heap.clear();
+  bucketLink.resize(n + 1);
+  bucket.resize(n + 1, NOT_WAITING);
+  firstWaiting.fill(NONE);
+  lastTaken = 0;
   for (std::int32_t v : members)
     if (active[v]) {
       active[v] = false;
-      lower(v, D[v]);
+      putInBucket(v);
     }
-  while (!heap.empty()) {
-    const auto [dx, x] = heap[0];
-    slot[x] = -1;
-    if (heap.size() > 1) heapPut(0, heap.back());
-    heap.pop_back();
-    if (!heap.empty()) siftDown(0);
+  for (std::int32_t x; (x = takeLeast()) != NONE;) {
+    const std::int64_t dx = D[x];
     const std::int32_t last = G[x + 1];
     Scanned(last - G[x]);
     for (std::int32_t i = G[x]; i != last; ++i) {
