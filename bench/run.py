@@ -1,14 +1,15 @@
 """Times the programs beside their floors, side by side in one run, and writes a report.
 
-    python3 bench/run.py [--libraries] [--growth] [--memory] [--all] [--baseline COMMIT]
-                         [--runs N] [--limit SECONDS] [--m ARCS] [--families a,b,...]
-                         [--out DIR] [--publish]
+    python3 bench/run.py [--libraries] [--growth] [--growth-families w,x] [--memory] [--all]
+                         [--baseline COMMIT] [--runs N] [--limit SECONDS] [--m ARCS]
+                         [--families a,b,...] [--out DIR] [--publish]
 
 By default (a few minutes, no root needed) it times shortpath, the input floor and the shared
 reader (from a file and from standard input) on every graph family, and rookcount beside the
 output floor. --libraries adds the Boost Graph Library and LEMON (installed with apt-get if
-missing, which needs root), --growth times families g and n as m doubles, --memory measures
-shortpath's peak memory against m, --all does all three. --baseline times shortpath as built
+missing, which needs root), --growth times the growth families (w and x, the worst two at
+1,000,000 arcs, unless --growth-families says otherwise) as m doubles from 125,000 to
+8,000,000, --memory measures shortpath's peak memory against m, --all does all three. --baseline times shortpath as built
 from another commit beside this one. Each contender runs N times, the contenders taking turns,
 each run in a fresh directory holding its input; ratios are taken run by run (a contender's
 time over the floor's in the same round) and given as their median with the spread, min-max.
@@ -371,11 +372,15 @@ def draw_families(results, args):
     return fig
 
 
+GROWTH_SIZES = [125000, 250000, 500000, 1000000, 2000000, 4000000, 8000000]
+
+
 def growth(args, report):
-    """Time of shortpath and the floor on families g and n as m doubles."""
-    sizes = [125000, 250000, 500000, 1000000]
+    """Time of shortpath and the floor on the growth families as m doubles."""
+    sizes = GROWTH_SIZES
     times, rows = {}, []
-    for family in ("g", "n"):
+    families = args.growth_families.split(",")
+    for family in families:
         for m in sizes:
             inputs = {"bellmanford.in": graph(family, 50000, m)}
             result = compare(f"family {family}, m = {m:,}", [
@@ -386,13 +391,13 @@ def growth(args, report):
                 times.setdefault((family, name), []).append(statistics.median(result[name]["times"]))
             rows.append([family, f"{m:,}", f"{times[family, 'shortpath'][-1] * 1000:.0f} ms",
                          f"{times[family, 'read floor'][-1] * 1000:.0f} ms", ratio(result, "shortpath")])
-    report.section(f"families g and n as m grows: medians of {args.runs} runs",
+    report.section(f"families {' and '.join(families)} as m grows: medians of {args.runs} runs",
                    table(["family", "m", "shortpath", "floor", "shortpath / floor"], rows))
-    report.chart(draw_growth(sizes, times, args.runs), "growth.svg")
+    report.chart(draw_growth(families, sizes, times, args.runs), "growth.svg")
     return {f"{family} {name}": t for (family, name), t in times.items()}
 
 
-def draw_growth(sizes, times, runs):
+def draw_growth(families, sizes, times, runs):
     """The times of growth(), log-log, one colour a family, the floor dashed, and a dotted
     guide of slope 1 (time in step with m) through the first point of shortpath's curves."""
     plt = pyplot()
@@ -400,7 +405,7 @@ def draw_growth(sizes, times, runs):
         return None
     import matplotlib.ticker as ticker
     fig, ax = plt.subplots(figsize=(7.5, 4.8))
-    for family, colour in (("g", "#1f77b4"), ("n", "#ff7f0e")):
+    for family, colour in zip(families, ("#1f77b4", "#ff7f0e", "#2ca02c", "#d62728")):
         for name, style in (("shortpath", "-"), ("read floor", "--")):
             ms = [t * 1000 for t in times[family, name]]
             ax.plot(sizes, ms, marker="o", linestyle=style, color=colour, label=f"{name}, family {family}")
@@ -416,7 +421,8 @@ def draw_growth(sizes, times, runs):
     ax.yaxis.set_minor_locator(ticker.NullLocator())
     ax.set_xlabel("m (arcs), n = 50,000 (log)")
     ax.set_ylabel("median time, ms (log)")
-    ax.set_title(f"g: acyclic; n: acyclic with 200 arcs back; median of {runs} runs")
+    ax.set_title("; ".join(f"{f}: {FAMILIES[f]}" for f in families) + f"; median of {runs} runs",
+                 fontsize=8, wrap=True)
     ax.grid(True, which="major", linewidth=0.3)
     ax.legend(fontsize=8, loc="upper left", bbox_to_anchor=(1.01, 1), borderaxespad=0)
     fig.tight_layout()
@@ -474,7 +480,9 @@ class Report:
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--libraries", action="store_true", help="time Boost and LEMON too (root, to install them)")
-    parser.add_argument("--growth", action="store_true", help="time families g and n as m doubles")
+    parser.add_argument("--growth", action="store_true", help="time the growth families as m doubles")
+    parser.add_argument("--growth-families", default="w,x",
+                        help="the families --growth times, separated by commas (the worst two at 1M arcs)")
     parser.add_argument("--memory", action="store_true", help="measure peak memory against m")
     parser.add_argument("--all", action="store_true", help="all three of the above")
     parser.add_argument("--baseline", help="a commit whose shortpath is timed beside this one")
