@@ -45,14 +45,16 @@ constexpr std::int32_t WHOLE_GRAPH = -1;
 constexpr std::int32_t UNREACHED_BY_SOURCE = -2;  // comp of a vertex that vertex 1 cannot reach
 constexpr std::int32_t OUT_OF_TREE = -2;          // depth of a vertex out of the shortest-path tree
 // depth of a vertex lowered since it was last scanned: it joins the tree when it is scanned, under
-// the tail of the arc that lowered it last; until then tree[v] holds that tail and arc's cost
+// the tail of the arc that lowered it last; until then links[v] holds that tail and arc's cost
 constexpr std::int32_t PENDING = -3;
 // Arcs are sorted by tail in parts of at most RUNS tails, a part split into SPLIT while larger
 constexpr std::int32_t RUNS = 4096, SPLIT = 16;
 
 // The shortest-path tree is kept as its preorder, a circular list through vertex 0, the tree's
 // root at depth -1: a vertex's subtree is the run after it of vertices deeper than it, which
-// vertex 0 ends if nothing else does.
+// vertex 0 ends if nothing else does. A vertex waiting to join the tree (PENDING) holds in its
+// link the cost of the arc that lowered it last, as after, and that arc's tail, as before.
+// Dijkstra's method keeps its buckets as lists too (see below).
 struct Link {
   std::int32_t after, before;
 };
@@ -67,7 +69,10 @@ std::vector<std::int64_t> D;  // distances from vertex 1, UNREACHED until reache
 // others: what a method starts from, and what it leaves to the next when it gives up.
 std::bitset<DIM> active;
 std::vector<std::int32_t> depth;  // arcs on the tree path to each vertex, or OUT_OF_TREE, PENDING
-std::vector<Link> tree;           // each vertex's neighbours in the tree's preorder
+// Each vertex's neighbours in one list: the shortest-path tree's preorder while FIFO relaxation
+// or the passes settle its part, its bucket while Dijkstra's method does. A part is settled by
+// one kind or the other, so the two never meet.
+std::vector<Link> links;
 
 // The strongly connected components of the vertices that vertex 1 reaches, numbered sinks first.
 std::vector<std::int32_t> comp;       // each vertex's component, WHOLE_GRAPH before they are found
@@ -283,7 +288,7 @@ void CheckHandOff(const Part& part, const std::vector<std::int32_t>& work) {
   for (std::int32_t v : work) listed[v] = true;
   // each vertex's parent, from the preorder: the last vertex before it one level up
   std::vector<std::int32_t> parent(n + 1, -1), path{0};
-  for (std::int32_t v = tree[0].after; v != 0; v = tree[v].after) {
+  for (std::int32_t v = links[0].after; v != 0; v = links[v].after) {
     if (!InPart(part, v) || depth[v] < 0 || depth[v] >= std::ssize(path))
       Broken("the tree is out of order");
     parent[v] = path[depth[v]];
@@ -421,7 +426,6 @@ constexpr int BUCKETS = 65;
 constexpr std::int32_t NONE = 0;                 // no vertex: the end of a bucket's list
 constexpr std::uint8_t NOT_WAITING = 255;        // the bucket of a vertex in none
 std::array<std::int32_t, BUCKETS> firstWaiting;  // the first vertex of each bucket, or NONE
-std::vector<Link> bucketLink;                    // each vertex's neighbours in its bucket's list
 std::vector<std::uint8_t> bucket;                // each vertex's bucket, or NOT_WAITING
 std::uint64_t lastTaken;                         // the last label taken, as an ordered unsigned key
 
@@ -434,18 +438,18 @@ void putInBucket(std::int32_t v) {
   const std::uint64_t differ = keyOf(D[v]) ^ lastTaken;
   const auto b = static_cast<std::uint8_t>(differ == 0 ? 0 : 64 - std::countl_zero(differ));
   bucket[v] = b;
-  bucketLink[v] = {firstWaiting[b], NONE};
-  if (firstWaiting[b] != NONE) bucketLink[firstWaiting[b]].before = v;
+  links[v] = {firstWaiting[b], NONE};
+  if (firstWaiting[b] != NONE) links[firstWaiting[b]].before = v;
   firstWaiting[b] = v;
 }
 
 void takeOutOfBucket(std::int32_t v) {
-  const auto [after, before] = bucketLink[v];
+  const auto [after, before] = links[v];
   if (before != NONE)
-    bucketLink[before].after = after;
+    links[before].after = after;
   else
     firstWaiting[bucket[v]] = after;
-  if (after != NONE) bucketLink[after].before = before;
+  if (after != NONE) links[after].before = before;
   bucket[v] = NOT_WAITING;
 }
 
@@ -463,11 +467,11 @@ std::int32_t takeLeast() {
     while (b < BUCKETS && firstWaiting[b] == NONE) ++b;
     if (b == BUCKETS) return NONE;
     std::uint64_t least = UINT64_MAX;
-    for (std::int32_t v = firstWaiting[b]; v != NONE; v = bucketLink[v].after)
+    for (std::int32_t v = firstWaiting[b]; v != NONE; v = links[v].after)
       least = std::min(least, keyOf(D[v]));
     lastTaken = least;
     for (std::int32_t v = firstWaiting[b], next; v != NONE; v = next) {
-      next = bucketLink[v].after;
+      next = links[v].after;
       putInBucket(v);
     }
     firstWaiting[b] = NONE;
@@ -481,7 +485,6 @@ std::int32_t takeLeast() {
 // take them over, and the least label waiting is final, so each vertex is scanned once.
 void Dijkstra(const Part& part, std::span<const std::int32_t> members) {
   Route("dijkstra", part);
-  bucketLink.resize(n + 1);
   bucket.resize(n + 1, NOT_WAITING);
   firstWaiting.fill(NONE);
   lastTaken = 0;
@@ -505,31 +508,37 @@ void Dijkstra(const Part& part, std::span<const std::int32_t> members) {
 // ---- a part with negative arcs: scans that keep the shortest-path tree ----
 
 void linkAfter(std::int32_t x, std::int32_t y) {
-  std::int32_t next = tree[x].after;
-  tree[y] = {next, x};
-  tree[next].before = y;
-  tree[x].after = y;
+  std::int32_t next = links[x].after;
+  links[y] = {next, x};
+  links[next].before = y;
+  links[x].after = y;
 }
 
 // Takes y's subtree out of the tree, and y with it; gives the verdict if x is in that subtree.
 // Only scanned vertices have children, and only vertices in the tree have been scanned since
 // they were lowered, so the subtree holds every vertex whose label y's gave.
 void Disassemble(std::int32_t y, std::int32_t x) {
-  std::int32_t top = depth[y], z = tree[y].after;
-  for (; depth[z] > top; z = tree[z].after) {
+  std::int32_t top = depth[y], z = links[y].after;
+  for (; depth[z] > top; z = links[z].after) {
     if (z == x) Verdict();
     depth[z] = OUT_OF_TREE;
   }
-  std::int32_t prev = tree[y].before;
-  tree[prev].after = z;
-  tree[z].before = prev;
+  std::int32_t prev = links[y].before;
+  links[prev].after = z;
+  links[z].before = prev;
 }
 
-// Starts a new tree for part c, empty, and an empty work list. The tree of a part before it is
-// forgotten: only the labels and the active set go on.
+// Starts a new, empty tree, and an empty work list. The tree of a part before it is forgotten:
+// only the labels and the active set go on.
 void StartTree(std::vector<std::int32_t>& work) {
-  tree[0] = {0, 0};
+  links[0] = {0, 0};
   work.clear();
+}
+
+// Makes v, active and out of the tree, a root of it.
+void Root(std::int32_t v) {
+  depth[v] = 0;
+  linkAfter(0, v);
 }
 
 // Makes the active vertices of part c among candidates roots of the tree, but for those that
@@ -539,8 +548,7 @@ void Plant(std::int32_t c, std::span<const std::int32_t> candidates,
            std::vector<std::int32_t>& work) {
   for (std::int32_t v : candidates)
     if (active[v] && comp[v] == c && depth[v] == OUT_OF_TREE) {
-      depth[v] = 0;
-      linkAfter(0, v);
+      Root(v);
       work.push_back(v);
     }
 }
@@ -550,8 +558,8 @@ void Plant(std::int32_t c, std::span<const std::int32_t> candidates,
 // v has fallen since, and v will be lowered again.
 bool Live(std::int32_t v) {
   if (depth[v] != PENDING) return depth[v] >= 0;
-  const std::int32_t parent = tree[v].before;
-  return depth[parent] >= 0 && D[parent] + tree[v].after == D[v];
+  const std::int32_t parent = links[v].before;
+  return depth[parent] >= 0 && D[parent] + links[v].after == D[v];
 }
 
 // Puts v, about to be scanned, in the tree: under the tail that lowered it last, if it is live
@@ -562,7 +570,7 @@ bool Join(std::int32_t v) {
     depth[v] = OUT_OF_TREE;
     return false;
   }
-  const std::int32_t parent = tree[v].before;
+  const std::int32_t parent = links[v].before;
   depth[v] = depth[parent] + 1;
   linkAfter(parent, v);
   return true;
@@ -585,7 +593,7 @@ void Scan(std::int32_t x, std::int32_t c, Woken woken) {
     if (depth[y] >= 0) Disassemble(y, x);
     D[y] = dx + arcs[i].cost;
     depth[y] = PENDING;
-    tree[y] = {arcs[i].cost, x};
+    links[y] = {arcs[i].cost, x};
     if (!active[y]) {
       active[y] = true;
       woken(y);
@@ -652,11 +660,11 @@ Stop Fifo(Part& part, std::vector<std::int32_t>& work) {
 
 // ---- a part with negative arcs: Goldberg and Radzik's passes ----
 
-// The pass that last reached each vertex: -pass while the vertex is on the search's path, and
-// pass once its search has finished.
+// The pass that last reached each vertex once its search has finished; while the vertex is on
+// the search's path, -1 - its place there. Every search finishes each vertex it reaches, so only
+// the current one leaves negative marks.
 std::vector<std::int32_t> seen;
-std::vector<std::int32_t> pathPlace;  // each vertex's place on the search's path, while it is on it
-std::int32_t pass = 0;                // the number of passes so far
+std::int32_t pass = 0;  // the number of passes so far
 
 // The arcs that a first pass follows where labels still say little: those that cost at most the
 // magnitude of the part's cheapest arc, which follow the graph's own order.
@@ -673,23 +681,25 @@ struct AdmittedOnPath {
   }
 };
 
-// The vertices of part c that admitted arcs reach from work's active vertices, depth first, in
+// The vertices of part that admitted arcs reach from work's active vertices, depth first, in
 // the order their searches finish: reversed, a topological order of those arcs but for the ones
 // that close a cycle. Gives the verdict when an arc closes a cycle of negative cost with the
 // search's path: every vertex on it is reached from vertex 1.
 template <class Admitted>
-std::vector<std::int32_t> Finished(std::int32_t c, const std::vector<std::int32_t>& work,
+std::vector<std::int32_t> Finished(const Part& part, const std::vector<std::int32_t>& work,
                                    Admitted admitted) {
   struct Frame {
     std::int32_t v, next;  // the vertex and the next arc to look at
     std::int64_t label;    // the root's label and the cost of the search's path to v
   };
+  // room for the whole part at once, touched only as far as it is used
   std::vector<Frame> path;
   std::vector<std::int32_t> finished;
+  path.reserve(part.size);
+  finished.reserve(part.size);
   ++pass;
   auto enter = [&](std::int32_t v, std::int64_t label) {
-    seen[v] = -pass;
-    pathPlace[v] = static_cast<std::int32_t>(path.size());
+    seen[v] = -1 - static_cast<std::int32_t>(path.size());
     path.push_back({v, G[v], label});
   };
   for (std::int32_t root : work) {
@@ -702,12 +712,12 @@ std::vector<std::int32_t> Finished(std::int32_t c, const std::vector<std::int32_
       for (; i != last; ++i) {
         const std::int32_t w = arcs[i].head;
         if (seen[w] == pass) continue;  // only vertices of part c are ever reached
-        if (seen[w] == -pass) {
-          if (label + arcs[i].cost < path[pathPlace[w]].label) {
+        if (seen[w] < 0) {
+          if (label + arcs[i].cost < path[-1 - seen[w]].label) {
             Route("negative cycle in a pass's search");
             Verdict();
           }
-        } else if (comp[w] == c && admitted(label, i)) {
+        } else if (comp[w] == part.c && admitted(label, i)) {
           break;
         }
       }
@@ -733,7 +743,6 @@ std::vector<std::int32_t> Finished(std::int32_t c, const std::vector<std::int32_
 Stop Passes(Part& part, std::vector<std::int32_t>& work, bool byCost) {
   Route("goldberg-radzik", part);
   seen.resize(n + 1, 0);
-  pathPlace.resize(n + 1);
   for (;; byCost = false) {
     // active vertices that are not live have stale labels, and will be lowered again
     for (std::int32_t v : work)
@@ -741,9 +750,9 @@ Stop Passes(Part& part, std::vector<std::int32_t>& work, bool byCost) {
         active[v] = false;
         depth[v] = OUT_OF_TREE;
       }
-    const std::vector<std::int32_t> ordered =
-        byCost ? Finished(part.c, work, AdmittedByCost{part.width})
-               : Finished(part.c, work, AdmittedOnPath{});
+    const std::vector<std::int32_t> ordered = byCost
+                                                  ? Finished(part, work, AdmittedByCost{part.width})
+                                                  : Finished(part, work, AdmittedOnPath{});
     if (ordered.empty()) return Stop::SETTLED;
     work.clear();
     for (auto k = ordered.size(); k-- > 0;) {
@@ -795,7 +804,7 @@ void BellmanFord(std::int32_t source) {
   active[source] = true;
   depth.assign(n + 1, OUT_OF_TREE);
   depth[0] = -1;
-  tree.assign(n + 1, {0, 0});
+  links.assign(n + 1, {0, 0});
   comp.assign(n + 1, WHOLE_GRAPH);
   const auto negatives = std::ranges::count_if(arcs, [](const Arc& arc) { return arc.cost < 0; });
   const std::span<const std::int32_t> start(&source, 1);
@@ -832,7 +841,11 @@ void BellmanFord(std::int32_t source) {
       // from where it left it
       part.fifoStages = whole.fifoStages;
       StartTree(work);
-      Plant(c, left, work);  // no arc into it woke any other
+      // its roots are what FIFO relaxation left active in it, in the order it had queued them (no
+      // arc into it woke any other), planted where they lie
+      work.swap(left);
+      std::erase_if(work, [c](std::int32_t v) { return !active[v] || comp[v] != c; });
+      for (std::int32_t v : work) Root(v);
       Relax(part, work, gaveUp);
     } else {
       StartTree(work);
