@@ -77,7 +77,11 @@ def potentials(rng, n, spread):
 
 def shifted(rng, n, m, vertices, spread=100000):
     """m arcs between the given vertices, costs 0..1000 shifted by vertex potentials."""
-    p = potentials(rng, n, spread)
+    return shifted_among(rng, potentials(rng, n, spread), m, vertices)
+
+
+def shifted_among(rng, p, m, vertices):
+    """m random arcs among vertices, costs 0..1000 shifted by the potentials p."""
     arcs = []
     for _ in range(m):
         x, y = rng.choice(vertices), rng.choice(vertices)
@@ -332,15 +336,6 @@ def family_w(rng, n, m):
         arcs.append((a, e, -p[e]))
     arcs += shifted_among(rng, p, m - len(arcs) - 20, part)
     return joined_back(rng, arcs, part, chain, cost=10**7)
-
-
-def shifted_among(rng, p, m, vertices):
-    """m random arcs among vertices, costs 0..1000 shifted by the potentials p."""
-    arcs = []
-    for _ in range(m):
-        x, y = rng.choice(vertices), rng.choice(vertices)
-        arcs.append((x, y, rng.randint(0, 1000) + p[x] - p[y]))
-    return arcs
 
 
 def family_x(rng, n, m):

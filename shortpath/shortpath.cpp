@@ -80,7 +80,6 @@ std::vector<std::int32_t> order;      // the vertices of component c are order[c
 std::vector<std::int32_t> compStart;  // not including, order[compStart[c + 1]]
 std::vector<std::int32_t> lowest;     // the cost of each component's cheapest inner arc, or 0
 std::vector<bool> leaves;             // whether an arc leaves each vertex's component
-std::vector<bool> entered;            // whether an arc from another component lowered a label in it
 
 // ---- reading ----
 
@@ -191,9 +190,8 @@ void ReadGraph() {
 // fall runs along a whole path in one pass; and when a pass leaves most of what it scanned active
 // again (labels falling around the cycles of a random part), by FIFO relaxation again while its
 // budget lasts. A component that holds most of a graph on which FIFO relaxation gave up goes on
-// with the passes at once, unless arcs from other components have lowered its labels since: the
-// structure FIFO relaxation gave up on lies inside it, not before it. The worst case is
-// Bellman-Ford's, O(n m).
+// with the passes at once: it holds most of what FIFO relaxation gave up on, and its rules are
+// not run twice over the same structure. The worst case is Bellman-Ford's, O(n m).
 //
 // The rules, each with what set it:
 //
@@ -395,7 +393,6 @@ void Components(std::int32_t source) {
     }
   }
   compStart.push_back(static_cast<std::int32_t>(order.size()));
-  entered.assign(lowest.size(), false);
 }
 
 // Lowers the heads of the arcs that leave component c, once its labels are final, and makes
@@ -409,7 +406,6 @@ void Leave(std::int32_t c) {
       if (comp[y] != c && D[x] + arcs[i].cost < D[y]) {
         D[y] = D[x] + arcs[i].cost;
         active[y] = true;
-        entered[comp[y]] = true;
       }
     }
   }
@@ -836,16 +832,16 @@ void BellmanFord(std::int32_t source) {
       active[members[0]] = false;
     } else if (lowest[c] == 0) {
       Dijkstra(part, members);
-    } else if (gaveUp != Stop::SETTLED && MOST * members.size() > whole.size && !entered[c]) {
-      // most of the graph, and what FIFO relaxation gave up on lies inside it: the passes go on
-      // from where it left it
+    } else if (gaveUp != Stop::SETTLED && MOST * members.size() > whole.size) {
+      // most of the graph: the passes go on from where FIFO relaxation left it
       part.fifoStages = whole.fifoStages;
       StartTree(work);
-      // its roots are what FIFO relaxation left active in it, in the order it had queued them (no
-      // arc into it woke any other), planted where they lie
+      // its roots are what FIFO relaxation left active in it, in the order it had queued them,
+      // planted where they lie, and then those that arcs into it have woken since
       work.swap(left);
       std::erase_if(work, [c](std::int32_t v) { return !active[v] || comp[v] != c; });
       for (std::int32_t v : work) Root(v);
+      Plant(c, members, work);
       Relax(part, work, gaveUp);
     } else {
       StartTree(work);

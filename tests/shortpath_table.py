@@ -167,10 +167,10 @@ RESULTS = [
                  WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 43), CYCLE),
     routed_giant("passes_find_a_negative_cycle_by_the_search", 1217, True,
                  WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 28), SEARCH_CYCLE, CYCLE),
-    # The backbone vertex by vertex lowers the part once FIFO relaxation gave up: the structure
-    # lay before the part, so it starts afresh with FIFO relaxation
-    routed_giant("most_of_the_graph_entered_from_before_starts_with_fifo", 994, False,
-                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(FIFO, 22), OVERLAPPING, on(PASSES, 22)),
+    # The backbone vertex by vertex before the part lowers it once FIFO relaxation gave up: the
+    # passes start from what FIFO relaxation left active and from what those arcs woke
+    routed_giant("most_of_the_graph_entered_from_before_goes_on_with_the_passes", 994, False,
+                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 22)),
     # A pass leaves most of what it ordered active again: back to FIFO relaxation, which gives up
     # again, and the passes finish
     routed_giant("passes_in_flux_hand_back_to_fifo", 3693, True,
