@@ -221,6 +221,7 @@ constexpr std::size_t MOST = 2;
 
 // Why a method stopped.
 enum class Stop {
+  NOT_YET,       // FIFO relaxation has not given up on the part: it has not run there
   SETTLED,       // no vertex of the part is active
   OVERLAPPING,   // FIFO relaxation: rounds grew back before they had shrunk
   RECURRING,     // FIFO relaxation: rounds grew back after they had shrunk
@@ -777,10 +778,10 @@ Stop FifoStage(Part& part, std::vector<std::int32_t>& work) {
 }
 
 // Settles part, which has negative arcs, from the active vertices in work: FIFO relaxation and
-// the passes take turns as the rules say, starting with FIFO relaxation, or with the passes
-// where FIFO relaxation has already given up on the part, for the reason gaveUp.
+// the passes take turns as the rules say, starting with FIFO relaxation (gaveUp NOT_YET), or with
+// the passes where FIFO relaxation has already given up on the part, for the reason gaveUp.
 void Relax(Part& part, std::vector<std::int32_t>& work, Stop gaveUp) {
-  if (gaveUp == Stop::SETTLED) gaveUp = FifoStage(part, work);
+  if (gaveUp == Stop::NOT_YET) gaveUp = FifoStage(part, work);
   while (gaveUp != Stop::SETTLED) {
     const Stop why = Passes(part, work, gaveUp == Stop::OVERLAPPING);
     if (why == Stop::SETTLED) break;
@@ -807,7 +808,7 @@ void BellmanFord(std::int32_t source) {
   Part whole{WHOLE_GRAPH, static_cast<std::size_t>(n), m, 0, 0};  // its width is not needed
   if (negatives == 0) return Dijkstra(whole, start);
   std::vector<std::int32_t> work;  // the active vertices that the next method starts from
-  Stop gaveUp = Stop::SETTLED;     // why FIFO relaxation gave up on the whole graph, if it did
+  Stop gaveUp = Stop::NOT_YET;     // why FIFO relaxation gave up on the whole graph, if it did
   std::vector<std::int32_t> left;  // what it left active, in the order it had queued them
   if (negatives > m / COMPONENTS_FIRST) {
     StartTree(work);
@@ -832,7 +833,7 @@ void BellmanFord(std::int32_t source) {
       active[members[0]] = false;
     } else if (lowest[c] == 0) {
       Dijkstra(part, members);
-    } else if (gaveUp != Stop::SETTLED && MOST * members.size() > whole.size) {
+    } else if (gaveUp != Stop::NOT_YET && MOST * members.size() > whole.size) {
       // most of the graph: the passes go on from where FIFO relaxation left it
       part.fifoStages = whole.fifoStages;
       StartTree(work);
@@ -846,7 +847,7 @@ void BellmanFord(std::int32_t source) {
     } else {
       StartTree(work);
       Plant(c, members, work);
-      Relax(part, work, Stop::SETTLED);
+      Relax(part, work, Stop::NOT_YET);
     }
     Leave(c);
   }
