@@ -28,8 +28,6 @@ struct Place {
   std::int64_t line, column;
 };
 
-const char* const MOVED_ON = nullptr;  // tokenAt of a token that chunk no longer holds
-
 // ---- state ----
 
 const char* program;     // the name that starts every message
@@ -52,8 +50,7 @@ std::int64_t base = 0;       // the position of chunk[0]
 std::int64_t lines = 0;      // line feeds before chunk[0]
 std::int64_t lineStart = 0;  // the position where the line holding chunk[0] starts
 
-const char* tokenAt;  // where the last token starts, while chunk holds it; else MOVED_ON
-Place tokenPlace;     // where it starts, once chunk has moved on
+std::int64_t tokenStart;  // where the last token starts, in the input
 
 // ---- failing ----
 
@@ -79,6 +76,13 @@ Place PlaceOf(const char* p) {
   std::size_t lastFeed = seen.rfind('\n');
   std::int64_t start = lastFeed == seen.npos ? lineStart : base + lastFeed + 1;
   return {lines + Feeds(chunk, p) + 1, base + (p - chunk) - start + 1};
+}
+
+// The place of the byte at position in the input, which is in chunk or is the start of a token
+// that runs into it: no line feed lies between such a token's start and chunk.
+Place PlaceAt(std::int64_t position) {
+  if (position >= base) return PlaceOf(chunk + (position - base));
+  return {lines + 1, position - lineStart + 1};
 }
 
 std::string Named(const Expected& expected) {
@@ -193,6 +197,15 @@ std::uint64_t Digits(std::uint64_t word, std::size_t& count) {
   return (word * 10000 + (word >> 32)) & 0xFFFFFFFF;
 }
 
+// The one rule of both ways of taking a token: an optional sign, then digits whose value is a
+// 32-bit integer.
+bool IsSign(char ch) {
+  return ch == '+' || ch == '-';
+}
+bool InRange(std::uint64_t magnitude, bool negative) {
+  return magnitude <= (negative ? 1ull << 31 : (1ull << 31) - 1);
+}
+
 // Moves at to the next token, pulling chunks as needed; fails at the end of the input. Kept out
 // of ReadInt, whose common token follows a single whitespace byte that it has taken already.
 [[gnu::noinline]] void SkipSpace(const Expected& expected) {
@@ -212,7 +225,7 @@ struct Token {
 
   void Take(char ch) {
     if (length < SHOWN) shown[length] = ch;
-    if (length++ == 0 && (ch == '+' || ch == '-')) {
+    if (length++ == 0 && IsSign(ch)) {
       negative = ch == '-';
     } else if (ch >= '0' && ch <= '9') {
       digits = true;
@@ -224,9 +237,7 @@ struct Token {
 
   // Bad, and longer than a message shows: what follows can change neither the verdict nor the
   // message, so it is not read. Endless input that begins with a bad token fails at once.
-  bool Settled() const { return length > SHOWN && (!numeric || !InRange()); }
-
-  bool InRange() const { return magnitude <= (negative ? 1ull << 31 : (1ull << 31) - 1); }
+  bool Settled() const { return length > SHOWN && (!numeric || !InRange(magnitude, negative)); }
 
   // The token as a message shows it: cut after SHOWN bytes, unprintable bytes escaped.
   std::string Text() const {
@@ -245,16 +256,12 @@ struct Token {
   }
 };
 
-// The token at `at`, taken a byte at a time across chunks: one that runs to the end of the chunk,
+// The token at at, taken a byte at a time across chunks: one that runs to the end of the chunk,
 // or one that is not a plain 32-bit integer, whose message this builds.
 [[gnu::noinline]] std::int32_t ReadLongToken(const Expected& expected) {
   Token token;
   while (!token.Settled()) {
-    if (at == end) {
-      if (tokenAt != MOVED_ON) tokenPlace = PlaceOf(tokenAt);  // before chunk lets go of it
-      tokenAt = MOVED_ON;
-      if (!Refill()) break;
-    }
+    if (at == end && !Refill()) break;
     if (IsSpace(*at)) break;
     token.Take(*at++);
   }
@@ -263,7 +270,8 @@ struct Token {
         expected.asToken != nullptr ? expected.asToken : Named(expected) + " (an integer)";
     FailAtToken("expected " + name + ", found \"" + token.Text() + "\"");
   }
-  if (!token.InRange()) FailAtToken(token.Text() + " is out of range -2147483648..2147483647");
+  if (!InRange(token.magnitude, token.negative))
+    FailAtToken(token.Text() + " is out of range -2147483648..2147483647");
   auto magnitude = static_cast<std::int64_t>(token.magnitude);
   return static_cast<std::int32_t>(token.negative ? -magnitude : magnitude);
 }
@@ -333,7 +341,8 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
 // from under it, one that it may already have reported whole.
 void EmptyOutput(const char* input, const char* output) {
   struct stat in, out;
-  if (fstat(fout, &out) != 0) Fail(std::string("cannot create ") + output + ": " + std::strerror(errno));
+  if (fstat(fout, &out) != 0)
+    Fail(std::string("cannot create ") + output + ": " + std::strerror(errno));
   if (input != nullptr && fin >= 0 && fstat(fin, &in) == 0 && in.st_dev == out.st_dev &&
       in.st_ino == out.st_ino)
     Fail(std::string("cannot write ") + output + ": it is the same file as " + input);
@@ -357,6 +366,17 @@ void OpenStandardDescriptors() {
   }
 }
 
+[[noreturn]] [[gnu::cold]] void FailOutside(const Expected& expected, std::int32_t value,
+                                            std::int32_t low, std::int32_t high) {
+  const std::string range = std::to_string(low) + ".." + std::to_string(high);
+  if (expected.asValue != nullptr)
+    FailAtToken(std::string(expected.asValue) + " " + std::to_string(value) + " is outside " +
+                range);
+  const std::string is = Named(expected) + " is " + std::to_string(value);
+  if (low == 0 && high == INT32_MAX) FailAtToken(is + "; it may not be negative");
+  FailAtToken(is + "; it must be " + range);
+}
+
 }  // namespace
 
 void Fail(const std::string& what) {
@@ -366,7 +386,8 @@ void Fail(const std::string& what) {
 
 void OnOutOfMemory(const char* what) {
   const int length = std::snprintf(outOfMemory, sizeof outOfMemory, "%s: %s\n", program, what);
-  outOfMemoryLength = std::min(static_cast<std::size_t>(std::max(length, 0)), sizeof outOfMemory - 1);
+  outOfMemoryLength =
+      std::min(static_cast<std::size_t>(std::max(length, 0)), sizeof outOfMemory - 1);
   std::set_new_handler(OutOfMemory);
 }
 
@@ -377,7 +398,7 @@ std::optional<std::uintmax_t> InputFileSize() {
 }
 
 void FailAtToken(const std::string& what) {
-  Fail(PlaceText(tokenAt == MOVED_ON ? tokenPlace : PlaceOf(tokenAt)) + what);
+  Fail(PlaceText(PlaceAt(tokenStart)) + what);
 }
 
 void OpenFiles(const char* name, const char* input, const char* output) {
@@ -400,7 +421,7 @@ void OpenFiles(const char* name, const char* input, const char* output) {
 
 std::int32_t ReadInt(const Expected& expected) {
   if (at == end || IsSpace(*at)) SkipSpace(expected);
-  tokenAt = at;
+  tokenStart = base + (at - chunk);
   // The common token, a plain integer of at most 2 * WIDE digits wholly in chunk, is taken here
   // a word at a time. The NUL after what chunk holds ends the digits and is no whitespace, so a
   // token cut by the chunk's end goes the long way, as does anything else, well formed or not,
@@ -409,7 +430,7 @@ std::int32_t ReadInt(const Expected& expected) {
   // next, and mixed signs would mispredict a branch.
   const char* p = at;
   const std::uint64_t fromStart = Word(p), afterSign = Word(p + 1);
-  const bool negative = *p == '-', sign = negative || *p == '+';
+  const bool negative = *p == '-', sign = IsSign(*p);
   const std::uint64_t signMask = 0 - std::uint64_t{sign};
   p += sign;
   std::size_t digits;
@@ -421,11 +442,18 @@ std::int32_t ReadInt(const Expected& expected) {
     magnitude = magnitude * POWERS[more] + low;
     digits += more;
   }
-  if (digits == 0 || !IsSpace(p[digits]) || magnitude > (1ull << 31) - !negative)
+  if (digits == 0 || !IsSpace(p[digits]) || !InRange(magnitude, negative))
     return ReadLongToken(expected);
   at = p + digits + 1;  // past the whitespace after it too
   const std::uint64_t negativeMask = 0 - std::uint64_t{negative};
   return static_cast<std::int32_t>((magnitude ^ negativeMask) - negativeMask);  // modulo 2^32
+}
+
+std::int32_t ReadInt(const Expected& expected, std::int32_t low, std::int32_t high) {
+  const std::int32_t value = ReadInt(expected);
+  if (value < low || value > high) [[unlikely]]
+    FailOutside(expected, value, low, high);
+  return value;
 }
 
 void WriteOutput(std::string_view text) {

@@ -11,18 +11,22 @@
 // What a message says the program expected: "expected the head of arc 3, found the end of the
 // file", and of a token that is not an integer "expected the head of arc 3 (an integer), found
 // "x"". index, when not 0, follows what; asToken, when given, replaces the second form's name.
+// A value out of its range is "the vertex count is 0; it must be 1..50009", or with asValue
+// "vertex 7 is outside 1..4".
 struct Expected {
   const char* what;
   std::int32_t index = 0;
+  const char* asValue = nullptr;
   const char* asToken = nullptr;
 };
 
 // Opens the input, then creates or empties the output, so the output is empty before any input
 // is read whatever the input holds; an output that is the input itself, through a symbolic or
-// hard link, fails before anything is emptied. An open that a signal interrupts is made again. input nullptr reads standard input; output nullptr means the
-// result goes to standard output. program starts every message. Any of descriptors 0, 1 and 2
-// that is closed is first opened on /dev/null, and a file size limit made to fail a write
-// (SIGXFSZ ignored) rather than end the program. Nothing is read until the first ReadInt.
+// hard link, fails before anything is emptied. An open that a signal interrupts is made again.
+// input nullptr reads standard input; output nullptr means the result goes to standard output.
+// program starts every message. Any of descriptors 0, 1 and 2 that is closed is first opened on
+// /dev/null, and a file size limit made to fail a write (SIGXFSZ ignored) rather than end the
+// program. Nothing is read until the first ReadInt.
 void OpenFiles(const char* program, const char* input, const char* output);
 
 // From now on, memory that runs out anywhere ends the run with the line "program: what" and
@@ -39,6 +43,11 @@ std::optional<std::uintmax_t> InputFileSize();
 // chunk at a time (what one read returns, at most 64 KiB) and a token may be of any length, so
 // memory stays the same whatever the input; nothing past the chunk that ends the integer is read.
 std::int32_t ReadInt(const Expected& expected);
+
+// The next integer, which must be in low..high: else the run fails at it, with "... is V; it
+// must be LOW..HIGH", "... is V; it may not be negative" where the range is 0 and up, or
+// "ASVALUE V is outside LOW..HIGH".
+std::int32_t ReadInt(const Expected& expected, std::int32_t low, std::int32_t high);
 
 // Fails with a message about the value of the last integer read, at its line and column.
 [[noreturn]] void FailAtToken(const std::string& what);

@@ -15,7 +15,7 @@ std::int32_t v, s;  // the value and the shift count
 
 int main() {
   OpenFiles("binshift", nullptr, nullptr);
-  const Expected integer{"two integers", 0, "an integer"};
+  const Expected integer{.what = "two integers", .asToken = "an integer"};
   v = ReadInt(integer);
   s = ReadInt(integer);
   const std::uint32_t count = static_cast<std::uint32_t>(s) & 31u;

@@ -34,10 +34,7 @@ std::size_t outSize = 0;  // the bytes of out written so far
 // ---- reading ----
 
 std::int32_t readCount(const char* what) {
-  std::int32_t value = ReadInt({what});
-  if (value < 0)
-    FailAtToken(std::string(what) + " is " + std::to_string(value) + "; it may not be negative");
-  return value;
+  return ReadInt({what}, 0, INT32_MAX);
 }
 
 // Reads the board; a forbidden cell off the board as read is read and then ignored.

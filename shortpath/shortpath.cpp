@@ -83,10 +83,7 @@ std::vector<bool> leaves;             // whether an arc leaves each vertex's com
 // ---- reading ----
 
 std::int32_t readVertex(const char* what, std::int32_t index) {
-  std::int32_t v = ReadInt({what, index});
-  if (v < 1 || v > n)
-    FailAtToken("vertex " + std::to_string(v) + " is outside 1.." + std::to_string(n));
-  return v;
+  return ReadInt({.what = what, .index = index, .asValue = "vertex"}, 1, n);
 }
 
 // Room for the arcs the file can hold: an arc takes at least 6 bytes ("1 1 0 "), so a huge m
@@ -128,12 +125,8 @@ void SortByTail(std::int32_t first, std::int32_t tails, std::int32_t room) {
 
 // Reads the graph into G and arcs, the arcs of each tail together.
 void ReadGraph() {
-  n = ReadInt({"the vertex count"});
-  if (n < 1 || n >= DIM)
-    FailAtToken("the vertex count is " + std::to_string(n) + "; it must be 1.." +
-                std::to_string(DIM - 1));
-  m = ReadInt({"the arc count"});
-  if (m < 0) FailAtToken("the arc count is " + std::to_string(m) + "; it may not be negative");
+  n = ReadInt({"the vertex count"}, 1, DIM - 1);
+  m = ReadInt({"the arc count"}, 0, INT32_MAX);
 
   arcs.reserve(arcsWorthReserving());
   G.assign(n + 2, 0);

@@ -14,5 +14,6 @@ constexpr const char* INPUT = nullptr;  // standard input
 
 int main() {
   OpenFiles("reader_probe", INPUT, nullptr);
-  while (true) std::printf("%d\n", ReadInt({"an integer", 0, "an integer"}));  // exit flushes
+  while (true)
+    std::printf("%d\n", ReadInt({.what = "an integer", .asToken = "an integer"}));  // exit flushes
 }

@@ -240,6 +240,9 @@ ERRORS = file_rows("shortpath", "bellmanford.in", "bellmanford.out", "the vertex
         AT + '70002:5: expected the cost of arc 1 (an integer), found "5x"'),
     bad("bad_token_across_two_chunks", b"2 1 1 2" + b" " * (CHUNK - 1 - 7) + b"5x",
         AT + f'1:{CHUNK}: expected the cost of arc 1 (an integer), found "5x"'),
+    # its place is in the chunk before the one that ends it, and so is a line feed before it
+    bad("vertex_outside_the_graph_across_two_chunks", b"2 1\n1" + b" " * (CHUNK - 6) + b"17 3",
+        AT + f"2:{CHUNK - 4}: vertex 17 is outside 1..2"),
     Case("full_disk_for_the_verdict", b"1 1 1 1 -1", b"", 1,
          "shortpath: cannot write bellmanford.out: No space left on device", FULL),
 ] + ([] if SANITIZED else [  # ASan reserves terabytes of address space: no limit then
