@@ -292,11 +292,6 @@ bool WriteAll(int fd, std::string_view text) {
 char outOfMemory[256];
 std::size_t outOfMemoryLength = 0;
 
-[[noreturn]] void OutOfMemory() {
-  WriteAll(STDERR_FILENO, std::string_view(outOfMemory, outOfMemoryLength));
-  std::_Exit(EXIT_FAILURE);
-}
-
 // The signals whose default ends a run, but for SIGPIPE (no pipe has a result to take back) and
 // those of faults: one that arrives once the result file may hold any of the result empties it
 // first, through a descriptor of it, and then ends the run as it would have, so that the status
@@ -391,10 +386,9 @@ void OnOutOfMemory(const char* what) {
   std::set_new_handler(OutOfMemory);
 }
 
-std::optional<std::uintmax_t> InputFileSize() {
-  struct stat file;
-  if (fstat(fin, &file) != 0 || !S_ISREG(file.st_mode)) return std::nullopt;
-  return static_cast<std::uintmax_t>(file.st_size);
+void OutOfMemory() {
+  WriteAll(STDERR_FILENO, std::string_view(outOfMemory, outOfMemoryLength));
+  std::_Exit(EXIT_FAILURE);
 }
 
 void FailAtToken(const std::string& what) {

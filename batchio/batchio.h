@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +33,8 @@ void OpenFiles(const char* program, const char* input, const char* output);
 // output file holds nothing, as it has held since it was opened.
 void OnOutOfMemory(const char* what);
 
-// The size of the input as opened, where it is a regular file: what the program reads, even if
-// the name has since come to mean another file.
-std::optional<std::uintmax_t> InputFileSize();
+// Ends the run as memory that runs out does from then on, for memory taken other than by new.
+[[noreturn]] void OutOfMemory();
 
 // The next integer of the input. It fails, with the token's line and column, at the end of the
 // input, at a token that is not an integer and at one outside 32 bits. The input is pulled a

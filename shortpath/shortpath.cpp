@@ -7,6 +7,8 @@
 //
 // The route, which method settles which part of the graph and how each hands over to the next,
 // is described once, with the rules that choose it, at the head of the computing part below.
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -15,7 +17,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -30,12 +33,7 @@ constexpr std::int64_t INF = 1061109567;  // what is written for a vertex no pat
 // |D[v]| <= (n - 1) * 2^31 < 2^47 on a simple path, so 64 bits hold every sum; this is no sum
 constexpr std::int64_t UNREACHED = INT64_MAX;
 
-// An arc. Vertex numbers are below DIM, so 16 bits hold them, and the graph takes 8 bytes an
-// arc, as read and as sorted by tail in the same place.
-struct Arc {
-  std::uint16_t tail, head;
-  std::int32_t cost;
-};
+// Vertex numbers are below DIM, so 16 bits hold a head, and the graph takes 6 bytes an arc.
 static_assert(DIM <= 1 << 16);
 
 // A part of the graph settled by one method: a strongly connected component, or before they are
@@ -46,8 +44,11 @@ constexpr std::int32_t OUT_OF_TREE = -2;          // depth of a vertex out of th
 // depth of a vertex lowered since it was last scanned: it joins the tree when it is scanned, under
 // the tail of the arc that lowered it last; until then links[v] holds that tail and arc's cost
 constexpr std::int32_t PENDING = -3;
-// Arcs are sorted by tail in parts of at most RUNS tails, a part split into SPLIT while larger
-constexpr std::int32_t RUNS = 4096, SPLIT = 16;
+// Arcs wait, as they are read, in bins by their tail's high byte (below), in blocks of
+// RECORDS records of RECORD bytes: the tail's low byte, the head and the cost. The last leaves
+// room for a whole word to be stored at it.
+constexpr std::int32_t BINS = (DIM + 255) >> 8;
+constexpr std::size_t BLOCK = 1 << 16, RECORD = 7, RECORDS = (BLOCK - 1) / RECORD;
 
 // The shortest-path tree is kept as its preorder, a circular list through vertex 0, the tree's
 // root at depth -1: a vertex's subtree is the run after it of vertices deeper than it, which
@@ -59,10 +60,11 @@ struct Link {
 };
 
 std::int32_t n, m;  // vertices 1..n, arcs
-// The arcs, those of each tail together: the arcs of x are arcs[G[x]] up to, not including,
-// arcs[G[x + 1]].
+// The arcs, those of each tail together: the arcs of x are G[x] up to, not including, G[x + 1],
+// arc i going to heads[i] at the cost costs[i].
 std::vector<std::int32_t> G;
-std::vector<Arc> arcs;
+std::unique_ptr<std::uint16_t[]> heads;
+std::unique_ptr<std::int32_t[]> costs;
 std::vector<std::int64_t> D;  // distances from vertex 1, UNREACHED until reached
 // Whether a vertex's label has fallen since it was last scanned, so that its arcs may lower
 // others: what a method starts from, and what it leaves to the next when it gives up.
@@ -86,59 +88,76 @@ std::int32_t readVertex(const char* what, std::int32_t index) {
   return ReadInt({.what = what, .index = index, .asValue = "vertex"}, 1, n);
 }
 
-// Room for the arcs the file can hold: an arc takes at least 6 bytes ("1 1 0 "), so a huge m
-// in a small file sets little aside. Input of unknown size grows as it comes.
-std::size_t arcsWorthReserving() {
-  const std::optional<std::uintmax_t> size = InputFileSize();
-  return std::min<std::uintmax_t>(m, size ? *size / 6 + 1 : 1 << 16);
+// The arcs as read, a bin for each high byte of the tail, each a list of blocks taken from
+// the system as they fill: the sort then places a bin's arcs, a few hundred KiB of the
+// arrays, in cache, and gives each block back once its arcs are placed, so the arcs take at
+// most 7 bytes each at any time, reading included. Blocks are mapped, not allocated, so that
+// giving one back really returns its memory.
+struct Bin {
+  std::vector<unsigned char*> blocks;
+  unsigned char* next = nullptr;  // where the next record goes in the last block
+  unsigned char* full = nullptr;  // the end of the last block's records
+};
+std::array<Bin, BINS> bins;
+
+unsigned char* NewBlock() {
+  void* block = mmap(nullptr, BLOCK, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (block == MAP_FAILED) OutOfMemory();
+  return static_cast<unsigned char*>(block);
 }
 
-// Sorts the arcs of the tails first up to first + tails (a power of two, cut at n) by tail,
-// with G pointing at where each tail's arcs go and room for a copy of that many arcs: a part
-// that fits the room and has at most RUNS tails is copied out and each arc put straight in its
-// place; a larger one is first split in place into SPLIT parts by tail, each arc swapped
-// straight to the next free place of its part (few parts, so their ends stay in cache).
-void SortByTail(std::int32_t first, std::int32_t tails, std::int32_t room) {
-  const std::int32_t last = std::min(first + tails, n + 1);
-  if (G[last] - G[first] <= 1 || tails == 1) return;
-  std::array<std::int32_t, RUNS> next;  // the first place of each tail, or part, not yet filled
-  if (tails <= RUNS && G[last] - G[first] <= room) {
-    std::vector<Arc> copy(arcs.begin() + G[first], arcs.begin() + G[last]);
-    for (std::int32_t x = first; x < last; ++x) next[x - first] = G[x];
-    for (const Arc& arc : copy) arcs[next[arc.tail - first]++] = arc;
-    return;
+void Put(std::int32_t tail, std::int32_t head, std::int32_t cost) {
+  Bin& bin = bins[tail >> 8];
+  if (bin.next == bin.full) {
+    bin.blocks.push_back(NewBlock());
+    bin.next = bin.blocks.back();
+    bin.full = bin.next + RECORDS * RECORD;
   }
-  const std::int32_t part = std::max(tails / SPLIT, 1), parts = (last - first + part - 1) / part;
-  std::array<std::int32_t, SPLIT + 1> start;
-  for (std::int32_t p = 0; p <= parts; ++p)
-    next[p] = start[p] = G[std::min(first + p * part, last)];
-  for (std::int32_t p = 0; p < parts; ++p) {
-    while (next[p] != start[p + 1]) {
-      Arc moving = arcs[next[p]];
-      for (auto to = (moving.tail - first) / part; to != p; to = (moving.tail - first) / part)
-        std::swap(moving, arcs[next[to]++]);
-      arcs[next[p]++] = moving;
+  const std::uint64_t record = static_cast<std::uint64_t>(tail & 0xFF) |
+                               static_cast<std::uint64_t>(head) << 8 |
+                               static_cast<std::uint64_t>(static_cast<std::uint32_t>(cost)) << 24;
+  std::memcpy(bin.next, &record, sizeof record);  // its last byte is the next record's first
+  bin.next += RECORD;
+  ++G[tail + 1];
+}
+
+// Places every arc at its tail's next free place, G[x] on for tail x, a bin at a time.
+void SortByTail() {
+  heads = std::make_unique_for_overwrite<std::uint16_t[]>(m);  // touched only as they fill
+  costs = std::make_unique_for_overwrite<std::int32_t[]>(m);
+  for (std::int32_t b = 0; b < BINS; ++b) {
+    std::array<std::int32_t, 256> next{};
+    for (std::int32_t low = 0; low < 256 && (b << 8) + low <= n; ++low)
+      next[low] = G[(b << 8) + low];
+    for (unsigned char* block : bins[b].blocks) {
+      const unsigned char* end =
+          block == bins[b].blocks.back() ? bins[b].next : block + RECORDS * RECORD;
+      for (const unsigned char* at = block; at != end; at += RECORD) {
+        std::uint64_t record;
+        std::memcpy(&record, at, sizeof record);
+        const std::int32_t i = next[record & 0xFF]++;
+        heads[i] = static_cast<std::uint16_t>(record >> 8);
+        costs[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 24));
+      }
+      munmap(block, BLOCK);
     }
+    bins[b] = {};
   }
-  for (std::int32_t p = 0; p < parts; ++p) SortByTail(first + p * part, part, room);
 }
 
-// Reads the graph into G and arcs, the arcs of each tail together.
+// Reads the graph into G, heads and costs, the arcs of each tail together.
 void ReadGraph() {
   n = ReadInt({"the vertex count"}, 1, DIM - 1);
   m = ReadInt({"the arc count"}, 0, INT32_MAX);
 
-  arcs.reserve(arcsWorthReserving());
   G.assign(n + 2, 0);
   for (std::int32_t i = 1; i <= m; ++i) {
-    auto tail = static_cast<std::uint16_t>(readVertex("the tail of arc", i));
-    auto head = static_cast<std::uint16_t>(readVertex("the head of arc", i));
-    arcs.push_back({tail, head, ReadInt({"the cost of arc", i})});
-    ++G[tail + 1];
+    const std::int32_t tail = readVertex("the tail of arc", i);
+    const std::int32_t head = readVertex("the head of arc", i);
+    Put(tail, head, ReadInt({"the cost of arc", i}));
   }
   for (std::int32_t x = 1; x <= n + 1; ++x) G[x] += G[x - 1];
-  // Room for a copy of a quarter of the arcs: 2 bytes an arc beside the 8 they take
-  SortByTail(0, 1 << 16, std::max(m / 4, RUNS * 16));
+  SortByTail();
 }
 
 // ---- computing ----
@@ -291,7 +310,7 @@ bool InPart(const Part& part, std::int32_t v) {
   return comp[v] == part.c;
 }
 bool Lowers(std::int32_t i, std::int32_t x) {
-  return D[x] != UNREACHED && D[x] + arcs[i].cost < D[arcs[i].head];
+  return D[x] != UNREACHED && D[x] + costs[i] < D[heads[i]];
 }
 // The hand-off's contract (see above), checked over the whole part.
 void CheckHandOff(const Part& part, const std::vector<std::int32_t>& work) {
@@ -309,8 +328,7 @@ void CheckHandOff(const Part& part, const std::vector<std::int32_t>& work) {
   std::vector<bool> hung(n + 1, false);  // hangs from its parent by an arc that gives its label
   for (std::int32_t x = 1; x <= n; ++x)
     for (std::int32_t i = G[x]; i != G[x + 1]; ++i)
-      if (parent[arcs[i].head] == x && D[x] + arcs[i].cost == D[arcs[i].head])
-        hung[arcs[i].head] = true;
+      if (parent[heads[i]] == x && D[x] + costs[i] == D[heads[i]]) hung[heads[i]] = true;
   for (std::int32_t x = 1; x <= n; ++x) {
     if (!InPart(part, x)) continue;
     if (active[x] && !listed[x]) Broken("an active vertex was not handed over");
@@ -319,7 +337,7 @@ void CheckHandOff(const Part& part, const std::vector<std::int32_t>& work) {
     if (parent[x] < 0) Broken("a vertex in the tree is not linked");
     if (parent[x] != 0 && !hung[x]) Broken("a label in the tree is not its parent's and an arc's");
     for (std::int32_t i = G[x]; i != G[x + 1]; ++i)
-      if (!active[x] && InPart(part, arcs[i].head) && Lowers(i, x))
+      if (!active[x] && InPart(part, heads[i]) && Lowers(i, x))
         Broken("an arc that lowers its head has an idle tail");
   }
 }
@@ -329,7 +347,7 @@ void CheckSettled(const Part& part) {
     if (!InPart(part, x)) continue;
     if (active[x]) Broken("a settled part has an active vertex");
     for (std::int32_t i = G[x]; i != G[x + 1]; ++i)
-      if (InPart(part, arcs[i].head) && Lowers(i, x))
+      if (InPart(part, heads[i]) && Lowers(i, x))
         Broken("a settled part has an arc that lowers its head");
   }
 }
@@ -343,7 +361,7 @@ void CheckHandOff(const Part&, const std::vector<std::int32_t>&) {}
 void CheckSettled(const Part&) {}
 #endif
 
-// The strongly connected components of what roots reach along the arcs that follow(i) admits,
+// The strongly connected components of what roots reach along the arcs that follow(v, i) admits,
 // each root in turn (Tarjan's method, with an explicit stack). They come out sinks first, so
 // every arc between two of them runs from a later one to an earlier one: found(members) is
 // called with each as it is complete. seen(v, i, finished) is called for each admitted arc i of
@@ -374,16 +392,16 @@ void Tarjan(std::span<const std::int32_t> roots, Follow follow, Seen seen, Found
       auto& [v, number, next] = path.back();
       std::int32_t i = next, least = low[v];
       for (const std::int32_t last = G[v + 1]; i != last; ++i) {
-        if (!follow(i)) continue;
-        const std::int32_t w = arcs[i].head;
+        if (!follow(v, i)) continue;
+        const std::int32_t w = heads[i];
         if (low[w] == 0) break;
         seen(v, i, low[w] == FINISHED);
         least = std::min(least, low[w]);
       }
       low[v] = least;
-      if (i != G[v + 1]) {  // arcs[i].head is new: enter it, and come back to arc i when it is done
+      if (i != G[v + 1]) {  // heads[i] is new: enter it, and come back to arc i when it is done
         next = i;
-        enter(arcs[i].head);
+        enter(heads[i]);
         continue;
       }
       const std::int32_t done = v;
@@ -411,7 +429,7 @@ void Components(std::int32_t source) {
     if (finished)
       leaves[v] = true;
     else
-      cheapest[v] = std::min(cheapest[v], arcs[i].cost);
+      cheapest[v] = std::min(cheapest[v], costs[i]);
   };
   auto found = [&](std::span<const std::int32_t> members) {
     const auto c = static_cast<std::int32_t>(compStart.size());
@@ -426,7 +444,8 @@ void Components(std::int32_t source) {
     lowest.push_back(inner);
   };
   Tarjan(
-      std::span<const std::int32_t>(&source, 1), [](std::int32_t) { return true; }, seen, found);
+      std::span<const std::int32_t>(&source, 1), [](std::int32_t, std::int32_t) { return true; },
+      seen, found);
   compStart.push_back(static_cast<std::int32_t>(order.size()));
 }
 
@@ -437,9 +456,9 @@ void Leave(std::int32_t c) {
     std::int32_t x = order[k];
     if (!leaves[x]) continue;
     for (std::int32_t i = G[x]; i != G[x + 1]; ++i) {
-      std::int32_t y = arcs[i].head;
-      if (comp[y] != c && D[x] + arcs[i].cost < D[y]) {
-        D[y] = D[x] + arcs[i].cost;
+      std::int32_t y = heads[i];
+      if (comp[y] != c && D[x] + costs[i] < D[y]) {
+        D[y] = D[x] + costs[i];
         active[y] = true;
       }
     }
@@ -512,7 +531,7 @@ std::int32_t takeLeast() {
   return v;
 }
 
-// Settles part c, none of whose arcs costs below 0 as cost(i) counts it (its own cost, or past
+// Settles part c, none of whose arcs costs below 0 as cost(x, i) counts it (its own cost, or past
 // the guard its reduced cost), from its active vertices among members: the buckets take them
 // over, and the least label waiting is final, so each vertex is scanned once.
 template <class Cost>
@@ -531,15 +550,15 @@ void Dijkstra(const Part& part, std::span<const std::int32_t> members, Cost cost
     const std::int32_t last = G[x + 1];
     Scanned(last - G[x]);
     for (std::int32_t i = G[x]; i != last; ++i) {
-      const std::int32_t y = arcs[i].head;
-      if (D[y] > dx + cost(i) && comp[y] == part.c) lower(y, dx + cost(i));
+      const std::int32_t y = heads[i];
+      if (D[y] > dx + cost(x, i) && comp[y] == part.c) lower(y, dx + cost(x, i));
     }
   }
 }
 
 // An arc's own cost, for Dijkstra's method on a part without negative arcs (a lambda, so that
 // the method's loop is built around it).
-constexpr auto OWN_COST = [](std::int32_t i) { return std::int64_t{arcs[i].cost}; };
+constexpr auto OWN_COST = [](std::int32_t, std::int32_t i) { return std::int64_t{costs[i]}; };
 
 // ---- a part with negative arcs: scans that keep the shortest-path tree ----
 
@@ -623,13 +642,13 @@ void Scan(std::int32_t x, std::int32_t c, Woken woken) {
   const std::int32_t last = G[x + 1];
   Scanned(last - G[x]);
   for (std::int32_t i = G[x]; i != last; ++i) {
-    const std::int32_t y = arcs[i].head;
-    if (D[y] <= dx + arcs[i].cost || comp[y] != c) continue;
+    const std::int32_t y = heads[i];
+    if (D[y] <= dx + costs[i] || comp[y] != c) continue;
     if (y == x) Verdict();
     if (depth[y] >= 0) Disassemble(y, x);
-    D[y] = dx + arcs[i].cost;
+    D[y] = dx + costs[i];
     depth[y] = PENDING;
-    links[y] = {arcs[i].cost, x};
+    links[y] = {costs[i], x};
     if (!active[y]) {
       active[y] = true;
       woken(y);
@@ -685,7 +704,10 @@ Stop Fifo(Part& part, std::vector<std::int32_t>& work) {
     --queued;
     active[x] = false;
     // the next vertex's arcs are far off in memory: start fetching them while x is scanned
-    if (queued > 0) __builtin_prefetch(arcs.data() + G[Q[front]]);
+    if (queued > 0) {
+      __builtin_prefetch(heads.get() + G[Q[front]]);
+      __builtin_prefetch(costs.get() + G[Q[front]]);
+    }
     if (inTree) Scan(x, part.c, push);
   }
   work.clear();
@@ -707,14 +729,14 @@ std::int64_t passesWork = 0;  // the arcs the passes have searched and scanned, 
 // magnitude of the part's cheapest arc, which follow the graph's own order.
 struct AdmittedByCost {
   std::int64_t width;
-  bool operator()(std::int64_t, std::int32_t i) const { return arcs[i].cost <= width; }
+  bool operator()(std::int64_t, std::int32_t i) const { return costs[i] <= width; }
 };
 // The arcs that the other passes follow: those along which the search's path, which brings the
 // label onPath to their tail, would not raise their head's label. These are where the falls under
 // way will run, though the tail has not fallen yet.
 struct AdmittedOnPath {
   bool operator()(std::int64_t onPath, std::int32_t i) const {
-    return onPath + arcs[i].cost <= D[arcs[i].head];
+    return onPath + costs[i] <= D[heads[i]];
   }
 };
 
@@ -747,10 +769,10 @@ std::vector<std::int32_t> Finished(const Part& part, const std::vector<std::int3
       const std::int32_t last = G[v + 1];
       std::int32_t i = next;
       for (; i != last; ++i) {
-        const std::int32_t w = arcs[i].head;
+        const std::int32_t w = heads[i];
         if (seen[w] == pass) continue;  // only vertices of part c are ever reached
         if (seen[w] < 0) {
-          if (label + arcs[i].cost < path[-1 - seen[w]].label) {
+          if (label + costs[i] < path[-1 - seen[w]].label) {
             Route("negative cycle in a pass's search");
             Verdict();
           }
@@ -765,7 +787,7 @@ std::vector<std::int32_t> Finished(const Part& part, const std::vector<std::int3
         path.pop_back();
       } else {
         next = i + 1;
-        enter(arcs[i].head, label + arcs[i].cost);
+        enter(heads[i], label + costs[i]);
       }
     }
   }
@@ -894,10 +916,10 @@ std::int64_t reachedArcs;           // and their arcs
 
 // An arc's cost in the phase, and that reduced by the potentials.
 std::int64_t Rounded(std::int32_t i) {
-  return -(-std::int64_t{arcs[i].cost} >> shift);
+  return -(-std::int64_t{costs[i]} >> shift);
 }
-std::int64_t Reduced(std::int32_t i) {
-  return Rounded(i) + potential[arcs[i].tail] - potential[arcs[i].head];
+std::int64_t Reduced(std::int32_t x, std::int32_t i) {
+  return Rounded(i) + potential[x] - potential[heads[i]];
 }
 
 // The strongly connected components of the arcs of reduced cost at most 0 among the reached
@@ -906,9 +928,10 @@ std::vector<std::int32_t> zeroComp;   // each reached vertex's component
 std::vector<std::int32_t> zeroOrder;  // the reached vertices, those of each component together,
 std::vector<std::int32_t> zeroStart;  // the components sinks first, as order and compStart above
 std::vector<std::int32_t> layer;      // each component's layer
-std::vector<std::int32_t> into;       // the arc that gives each component its layer, or NO_ARC
+std::vector<std::int32_t> into;       // the tail of the arc that gives each component its
+                                      // layer, or NO_TAIL
 std::vector<bool> improvable;         // each reached vertex: the head of an arc of -1
-constexpr std::int32_t NO_ARC = -1;
+constexpr std::int32_t NO_TAIL = -1;
 
 void ZeroComponents() {
   zeroOrder.clear();
@@ -922,7 +945,7 @@ void ZeroComponents() {
     }
   };
   Tarjan(
-      reached, [](std::int32_t i) { return Reduced(i) <= 0; },
+      reached, [](std::int32_t x, std::int32_t i) { return Reduced(x, i) <= 0; },
       [](std::int32_t, std::int32_t, bool) {}, found);
   zeroStart.push_back(static_cast<std::int32_t>(zeroOrder.size()));
 }
@@ -932,15 +955,15 @@ void ZeroComponents() {
 void Layer() {
   const auto count = static_cast<std::int32_t>(zeroStart.size()) - 1;
   layer.assign(count, 0);
-  into.assign(count, NO_ARC);
+  into.assign(count, NO_TAIL);
   for (std::int32_t v : reached) improvable[v] = false;
   for (std::int32_t c = count - 1; c >= 0; --c) {
     for (std::int32_t k = zeroStart[c]; k != zeroStart[c + 1]; ++k) {
       const std::int32_t u = zeroOrder[k];
       for (std::int32_t i = G[u]; i != G[u + 1]; ++i) {
-        const std::int64_t reduced = Reduced(i);
+        const std::int64_t reduced = Reduced(u, i);
         if (reduced > 0) continue;
-        const std::int32_t w = arcs[i].head, cw = zeroComp[w];
+        const std::int32_t w = heads[i], cw = zeroComp[w];
         if (cw == c) {
           if (reduced < 0) {
             Route("negative cycle in a phase's components");
@@ -951,7 +974,7 @@ void Layer() {
         improvable[w] = improvable[w] || reduced < 0;
         if (layer[c] + (reduced < 0) > layer[cw]) {
           layer[cw] = layer[c] + (reduced < 0);
-          into[cw] = i;
+          into[cw] = u;
         }
       }
     }
@@ -968,7 +991,7 @@ void CheckSteps(std::int64_t steps) {
 void CheckReduced(std::int64_t least, const char* what) {
   for (std::int32_t x : reached)
     for (std::int32_t i = G[x]; i != G[x + 1]; ++i)
-      if (Reduced(i) < least) Broken(what);
+      if (Reduced(x, i) < least) Broken(what);
 }
 // A phase a bit at a time starts with no reduced cost below -1, which the steps rely on; a
 // finished phase leaves none below 0.
@@ -994,8 +1017,8 @@ void Cut(std::int32_t at) {
 void AlongPath(std::int32_t top, std::int32_t layers) {
   Route("scaling: path");
   std::vector<bool> onPath(layer.size(), false);
-  for (std::int32_t c = top; into[c] != NO_ARC; c = zeroComp[arcs[into[c]].tail])
-    onPath[zeroComp[arcs[into[c]].tail]] = onPath[c] = true;
+  for (std::int32_t c = top; into[c] != NO_TAIL; c = zeroComp[into[c]])
+    onPath[zeroComp[into[c]]] = onPath[c] = true;
   std::vector<std::int64_t> label(n + 1, 0);
   std::vector<std::vector<std::int32_t>> waiting(layers);  // label + layers, below 0 only
   for (std::int32_t v : reached) {
@@ -1007,8 +1030,8 @@ void AlongPath(std::int32_t top, std::int32_t layers) {
       const std::int32_t x = waiting[b][k];
       if (label[x] != b - layers) continue;  // lowered since it was put here
       for (std::int32_t i = G[x]; i != G[x + 1]; ++i) {
-        const std::int64_t lowered = label[x] + std::max<std::int64_t>(Reduced(i), 0);
-        const std::int32_t y = arcs[i].head;
+        const std::int64_t lowered = label[x] + std::max<std::int64_t>(Reduced(x, i), 0);
+        const std::int32_t y = heads[i];
         if (lowered >= label[y]) continue;
         if (onPath[zeroComp[y]]) {
           Route("negative cycle under a path");
@@ -1054,7 +1077,7 @@ bool PhasePasses(std::int64_t budget) {
   std::vector<Frame> path;
   for (std::int32_t x : reached)
     for (std::int32_t i = G[x]; i != G[x + 1]; ++i)
-      if (height[x] + Rounded(i) < height[arcs[i].head]) {
+      if (height[x] + Rounded(i) < height[heads[i]]) {
         lowered[x] = true;
         work.push_back(x);
         break;
@@ -1069,7 +1092,7 @@ bool PhasePasses(std::int64_t budget) {
         auto& [v, next, onPath] = path.back();
         std::int32_t i = next;
         for (; i != G[v + 1]; ++i) {
-          const std::int32_t w = arcs[i].head;
+          const std::int32_t w = heads[i];
           if (mark[w] == phasePass) continue;
           const std::int64_t to = onPath + Rounded(i);
           if (mark[w] < 0) {
@@ -1089,8 +1112,8 @@ bool PhasePasses(std::int64_t budget) {
         } else {
           next = i + 1;
           const std::int64_t to = onPath + Rounded(i);
-          mark[arcs[i].head] = -1 - static_cast<std::int32_t>(path.size());
-          path.push_back({arcs[i].head, G[arcs[i].head], to});
+          mark[heads[i]] = -1 - static_cast<std::int32_t>(path.size());
+          path.push_back({heads[i], G[heads[i]], to});
         }
       }
     }
@@ -1101,7 +1124,7 @@ bool PhasePasses(std::int64_t budget) {
       lowered[x] = false;
       if ((budget -= G[x + 1] - G[x]) < 0) return false;
       for (std::int32_t i = G[x]; i != G[x + 1]; ++i) {
-        const std::int32_t y = arcs[i].head;
+        const std::int32_t y = heads[i];
         if (height[x] + Rounded(i) >= height[y]) continue;
         height[y] = height[x] + Rounded(i);
         if (!lowered[y]) work.push_back(y);
@@ -1140,7 +1163,7 @@ bool WidePhase(int from, int to) {
 bool Step() {
   bool below = false;
   for (std::int32_t x : reached)
-    for (std::int32_t i = G[x]; i != G[x + 1] && !below; ++i) below = Reduced(i) < 0;
+    for (std::int32_t i = G[x]; i != G[x + 1] && !below; ++i) below = Reduced(x, i) < 0;
   if (!below) return false;
   ZeroComponents();
   Layer();
@@ -1179,9 +1202,9 @@ void Reach(std::int32_t source) {
   seenHere[source] = true;
   for (std::size_t k = 0; k < reached.size(); ++k)
     for (std::int32_t i = G[reached[k]]; i != G[reached[k] + 1]; ++i)
-      if (!seenHere[arcs[i].head]) {
-        seenHere[arcs[i].head] = true;
-        reached.push_back(arcs[i].head);
+      if (!seenHere[heads[i]]) {
+        seenHere[heads[i]] = true;
+        reached.push_back(heads[i]);
       }
 }
 
@@ -1194,7 +1217,7 @@ void ReducedDijkstra(std::int32_t source) {
   active.reset();
   active[source] = true;
   comp.assign(n + 1, WHOLE_GRAPH);
-  Dijkstra(whole, reached, [](std::int32_t i) { return Reduced(i); });
+  Dijkstra(whole, reached, [](std::int32_t x, std::int32_t i) { return Reduced(x, i); });
   for (std::int32_t v : reached) D[v] += potential[v] - potential[source];
   CheckSettled(whole);
 }
@@ -1208,7 +1231,7 @@ void Scaling(std::int32_t source) {
   for (std::int32_t x : reached) {
     reachedArcs += G[x + 1] - G[x];
     for (std::int32_t i = G[x]; i != G[x + 1]; ++i)
-      deepest = std::max(deepest, -std::int64_t{arcs[i].cost});
+      deepest = std::max(deepest, -std::int64_t{costs[i]});
   }
   potential.assign(n + 1, 0);
   zeroComp.assign(n + 1, 0);
@@ -1241,7 +1264,8 @@ void BellmanFord(std::int32_t source) {
   depth[0] = -1;
   links.assign(n + 1, {0, 0});
   comp.assign(n + 1, WHOLE_GRAPH);
-  const auto negatives = std::ranges::count_if(arcs, [](const Arc& arc) { return arc.cost < 0; });
+  const auto negatives =
+      std::count_if(costs.get(), costs.get() + m, [](std::int32_t c) { return c < 0; });
   const std::span<const std::int32_t> start(&source, 1);
   Part whole{WHOLE_GRAPH, static_cast<std::size_t>(n), m, 0, 0};  // its width is not needed
   if (GUARD == 0) return Scaling(source);

@@ -104,8 +104,43 @@ def against_the_passes(name, family, *route):
 GUARDED = [COMPONENTS, on(FIFO, 1154), BUDGET_SPENT, on(PASSES, 1154), GUARD_FIRED, SCALING]
 
 
+# Graphs whose arcs come in orders that the sort by tail must undo: each tail's arcs are read
+# into a bin of its high byte, in blocks of some 9,000 arcs, then placed bin by bin.
+MOST = 50009  # the most vertices a graph may have
+
+
+def all_from_one(n=20001):
+    """Every arc from vertex 1, two to each vertex, the dearer first: one bin of several blocks."""
+    arcs = [(1, v, c) for v in range(2, n + 1) for c in (3 * v, v)]
+    return as_text(n, arcs), "".join(f"{v} " for v in range(2, n + 1))
+
+
+def path_reversed(n=MOST):
+    """The path 1 -> 2 -> ... -> n, its arcs read last first: every bin, tails falling."""
+    cost = [0] + [(k * 7919) % 2001 - 1000 for k in range(1, n)]
+    arcs = [(k, k + 1, cost[k]) for k in range(n - 1, 0, -1)]
+    dist, out = 0, []
+    for k in range(1, n):
+        dist += cost[k]
+        out.append(f"{dist} ")
+    return as_text(n, arcs), "".join(out)
+
+
+def two_far_bins(n=MOST):
+    """Arcs from vertex 1 and from vertex n in turn, to every other vertex: the first and last
+    bins filled block by block side by side. An arc placed under the other tail changes a
+    distance, since vertex n lies 1 beyond vertex 1."""
+    first, last = (lambda v: (v * 37) % 1000), (lambda v: (v * 91) % 1000)
+    arcs = [(1, n, 1)] + [arc for v in range(2, n) for arc in ((1, v, first(v)), (n, v, last(v)))]
+    return as_text(n, arcs), "".join(f"{min(first(v), 1 + last(v))} " for v in range(2, n)) + "1 "
+
+
 RESULTS = [
     ok("one_vertex_writes_nothing", "1 0", ""),
+    ok("sort_with_every_tail_equal", *all_from_one()),
+    ok("sort_with_the_tails_reversed", *path_reversed()),
+    ok("sort_with_the_tails_alternating_far_apart", *two_far_bins()),
+    ok("the_most_vertices_and_no_arc", f"{MOST} 0", "1061109567 " * (MOST - 1)),
     ok("unreachable_vertex_is_written_as_inf", "3 1  1 2 5", "5 1061109567 "),
     ok("negative_arc_without_a_cycle", "3 3  1 2 4  1 3 1  3 2 -2", "-1 1 "),
     ok("self_loop_below_zero_on_the_source", "3 1  1 1 -1", CYCLE_OUT),
@@ -235,6 +270,8 @@ ERRORS = file_rows("shortpath", "bellmanford.in", "bellmanford.out", "the vertex
     bad("tail_outside_the_graph", "4 1\n\n1 7 3", AT + "3:3: vertex 7 is outside 1..4"),
     bad("head_zero", "4 1 0 2 3", AT + "1:5: vertex 0 is outside 1..4"),
     bad("negative_vertex", "4 1 1 -1 3", AT + "1:7: vertex -1 is outside 1..4"),
+    bad("the_most_vertices_and_the_file_ending_early", f"{MOST} 3  1 2 3  2 3 4",
+        AT + "1:22: expected the tail of arc 3, found the end of the file"),
     bad("huge_declared_arc_count", "2 2147483647 1 2 3", AT + "1:19: expected the tail of arc 2, found the end of the file"),
     bad("lines_counted_across_chunks", b"2 1\n" + b"\n" * 70000 + b"1 2 5x",
         AT + '70002:5: expected the cost of arc 1 (an integer), found "5x"'),
