@@ -6,6 +6,11 @@ reads end), then a few tokens of every kind: signed, padded with zeros, of every
 what a message shows, with every whitespace byte and bytes that cannot belong to an integer.
 Standard input comes in pieces cut at random points, so that its reads end anywhere, inside a
 token too. The probe prints every integer it reads, and ends with the reader's message.
+
+Beside them, through a file, whose reads end at every chunk's end: plain integers of every
+length up to 40 bytes, each at every offset from a chunk's end up to past the word loaded after
+it, with every whitespace byte after it; and every byte that cannot belong to an integer, inside
+a token, alone and at a chunk's end.
 """
 
 import random
@@ -136,6 +141,44 @@ def cuts(data, rng):
 
 
 SEED = 20261222000
+LONGEST = 40  # the longest token put at a chunk's end
+PAST = 10  # and how far before the end a token may stop: past the word loaded after it
+
+
+def sized(rng, length):
+    """A plain integer of exactly length bytes, padded with zeros, signed or not."""
+    sign = rng.choice([b"", b"", b"-", b"+"]) if length > 1 else b""
+    digits = str(rng.randint(0, 10 ** min(length - len(sign), 9) - 1)).encode()
+    return sign + digits.rjust(length - len(sign), b"0")
+
+
+def at_chunk_ends(rng):
+    """Streams of whole chunks, each with a plain integer placed at its end: every length up to
+    LONGEST, each starting at every offset from PAST + its length before the end to the end
+    itself, followed by each whitespace byte in turn; the last stream ends in the end of the file."""
+    placed = [(length, offset) for length in range(1, LONGEST + 1)
+              for offset in range(0, length + PAST + 1)]
+    filler = bytes(rng.choices(WHITESPACE, k=CHUNK))
+    streams = []
+    for first in range(0, len(placed), 64):
+        data = bytearray()
+        for k, (length, offset) in enumerate(placed[first:first + 64]):
+            end = (k + 1) * CHUNK
+            start = end - offset
+            data += filler[:start - len(data) - 1] + b" "
+            data += sized(rng, length) + bytes([WHITESPACE[k % len(WHITESPACE)]])
+        streams.append(bytes(data))
+    return streams
+
+
+def bad_bytes():
+    """Every byte that cannot belong to an integer: inside a plain integer, alone, and as the
+    last byte of a chunk after digits that began in it."""
+    bad = [b for b in range(256) if b not in WHITESPACE and not chr(b).isdigit() and b not in b"+-"]
+    return [(f"bad byte {b:#04x} {where}", data) for b in bad for where, data in (
+        ("inside a token", b"12 34" + bytes([b]) + b"5 6"),
+        ("alone", b"7 " + bytes([b]) + b" 8"),
+        ("at a chunk's end", b" " * (CHUNK - 4) + b"12" + bytes([b]) + b"3 4"))]
 
 
 def main():
@@ -151,6 +194,9 @@ def main():
     through_pipe = [case(f"seed {seed}: {len(data)} bytes, standard input", data,
                          Pieces(cuts(data, rng)), "standard input", "the input")
                     for seed, data, rng in zip(seeds, streams, rngs)]
+    through_file += [case(f"integers at chunk ends, stream {k}", data, data, "reader.in", "the file")
+                     for k, data in enumerate(at_chunk_ends(random.Random(SEED)))]
+    through_file += [case(name, data, data, "reader.in", "the file") for name, data in bad_bytes()]
     results = zip(through_file + through_pipe,
                   run_all(filed, through_file) + run_all(piped, through_pipe))
     report([(case.name, mismatches(case, result)) for case, result in results],
