@@ -61,6 +61,8 @@ Families:
      first, and one component holds the graph
   z  ten random parts with potentials in a row, each with arcs into the next: negative arcs are
      common, so no components are found first, though the graph is ten of them
+  0  as a, but no arc leaves vertex 1: the whole input read and its arrays built, nothing to
+     solve
 
 The families in capitals are built against Goldberg and Radzik's passes as the program runs
 them, so that they take some n/2 passes of about m arcs each, and against what the program does
@@ -119,6 +121,10 @@ def shifted_among(rng, p, m, vertices):
 
 def family_a(rng, n, m):
     return ((rng.randint(1, n), rng.randint(1, n), rng.randint(0, 1000)) for _ in range(m))
+
+
+def family_0(rng, n, m):
+    return ((rng.randint(2, n), rng.randint(1, n), rng.randint(0, 1000)) for _ in range(m))
 
 
 def family_b(rng, n, m):

@@ -6,11 +6,11 @@
                          [--families a,b,...] [--out DIR] [--publish]
 
 By default (a few minutes, no root needed) it times shortpath, the input floor and the shared
-reader (from a file and from standard input) on every graph family, and rookcount beside the
-output floor. --libraries adds the Boost Graph Library and LEMON (installed with apt-get if
+reader (from a file and from standard input) on every graph family, the input path alone (family
+0, nothing to solve), and rookcount beside the output floor. --libraries adds the Boost Graph Library and LEMON (installed with apt-get if
 missing, which needs root), --growth times the growth families (w and x, the worst two at
 1,000,000 arcs, unless --growth-families says otherwise) as m doubles from 125,000 to
-8,000,000, --memory measures shortpath's peak memory against m, --worst times the families
+8,000,000, --memory measures shortpath's peak memory against m (and the input path at 1, 3 and 10 million arcs), --worst times the families
 built against the passes and against scaling (A to I) at m = 250,000, 1,000,000 and 4,000,000,
 with n fixed and with n growing with m, --all does all four. --baseline times shortpath as
 built from another commit beside this one. Each contender runs N times, the contenders taking turns,
@@ -196,6 +196,7 @@ def ratio(result, name, over=None):
 
 
 FAMILIES = {
+    "0": "as a, no arc leaving vertex 1: the input path alone, nothing to solve",
     "a": "random arcs, costs 0..1000",
     "b": "random arcs, negative costs, no negative cycle",
     "c": "as b, plus a negative 2-cycle reached early",
@@ -389,6 +390,37 @@ def draw_families(results, args):
 GROWTH_SIZES = [125000, 250000, 500000, 1000000, 2000000, 4000000, 8000000]
 
 
+def input_path(args, report):
+    """The input path alone, on a graph with nothing to solve (family 0): the shared reader from a
+    file and from standard input, and shortpath reading, checking and building its arrays, each
+    against the floor; peak memory, and what each arc added from one size to the next. With
+    --memory, at 1,000,000, 3,000,000 and 10,000,000 arcs, else at m."""
+    sizes = (1000000, 3000000, 10000000) if args.memory else (args.m,)
+    rows, results, before = [], {}, None
+    reader = os.path.join(TOOLS, "read_reader")
+    for m in sizes:
+        inputs = {"bellmanford.in": graph("0", 50000, m)}
+        r = compare(f"the input path, m = {m:,}", [
+            Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
+            Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs),
+            Contender("shared reader", [reader], inputs, checked=False),
+            Contender("shared reader, standard input", [reader, "-"], inputs, checked=False,
+                      stdin="bellmanford.in"),
+        ], "bellmanford.out", args.runs)
+        peak = r["shortpath"]["peak_kib"]
+        added = f"{(peak - before[1]) * 1024 / (m - before[0]):.2f} bytes" if before else "-"
+        rows.append([f"{m:,}", ratio(r, "shared reader"),
+                     ratio(r, "shared reader, standard input", "shared reader"), ratio(r, "shortpath"),
+                     f"{peak / 1024:.1f} MiB", f"{peak * 1024 / m:.2f} bytes", added])
+        before, results[m] = (m, peak), r
+    report.section(f"the input path, family 0 (nothing to solve), n = 50,000: medians of {args.runs} "
+                   "runs, spread min-max",
+                   table(["m", "reader / floor", "reader, standard input / file",
+                          "shortpath (reading and arrays) / floor", "shortpath peak memory",
+                          "peak / m", "per arc added"], rows))
+    return results
+
+
 def growth(args, report):
     """Time of shortpath and the floor on the growth families as m doubles."""
     sizes = GROWTH_SIZES
@@ -551,7 +583,8 @@ def main():
     if args.baseline:
         args.baseline, args.baseline_program = build_baseline(args.baseline)
     report = Report(out, sys.argv[1:])
-    results = {"rookcount": rookcount(args, report), "shortpath": shortpath(args, report)}
+    results = {"rookcount": rookcount(args, report), "shortpath": shortpath(args, report),
+               "input path": input_path(args, report)}
     if args.growth:
         results["growth"] = growth(args, report)
     if args.memory:
