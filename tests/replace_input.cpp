@@ -1,6 +1,6 @@
 // Preloaded into shortpath by replaced_input.py: at the program's first read, the name
 // bellmanford.in is given to another file, sparse and of 64 GiB, while the program keeps reading
-// the file it opened. What it sets aside for the arcs must come from that file, not the name.
+// the file it opened. Whatever it sets aside for the arcs must not come from the name.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>

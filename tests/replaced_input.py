@@ -3,9 +3,9 @@ python3 replaced_input.py SHORTPATH PRELOAD
 
 shortpath runs with PRELOAD (replace_input.cpp), which at its first read gives the name
 bellmanford.in to a sparse file of 64 GiB. The graph it opened declares 200,000,000 arcs and
-holds one, so it sets aside room for what that file can hold and fails where the file ends; had
-it sized the file by name, it would have set aside 1.6 GB for the arcs, and under a limit of
-1 GiB on its address space (not under ASan, which reserves terabytes) failed for memory."""
+holds one, so it takes memory for the one arc and fails where the file ends; had it set memory
+aside by the size of the file the name gives, some 1.6 GB for the arcs, it would have failed for
+memory under a limit of 1 GiB on its address space (not under ASan, which reserves terabytes)."""
 
 import os
 import resource
