@@ -291,12 +291,15 @@ void Route(const char* method, Stop why) {
 // of FIFO relaxation and each pass settles one more arc of every shortest path, so a part of k
 // vertices takes at most k of them and one more a hand-off, each a scan of its arcs at most,
 // beside FIFO relaxation's budget. A fault that would make a method run on forever then fails
-// the test build's run at once.
+// the test build's run at once. Where a test sets SHORTPATH_MOST_SCANS, the run ends past that
+// many arcs scanned: a row built for a fast path says what it may take.
 void Scanned(std::int64_t arcCount) {
+  static const char* const most = std::getenv("SHORTPATH_MOST_SCANS");
   static std::int64_t scanned = 0;
   const std::int64_t bound =
       (std::int64_t{n} + 2 * FIFO_STAGES + 1 + FIFO_BUDGET) * (std::int64_t{m} + 1);
   if ((scanned += arcCount) > bound) Broken("past the bound on scans");
+  if (most != nullptr && scanned > std::atoll(most)) Broken("more scans than the test allows");
 }
 // Counts the passes, and ends the run past SHORTPATH_MOST_PASSES where a test sets it: a row
 // built for a fast path says how many passes it may take, so that a fault that only costs time

@@ -70,16 +70,22 @@ HUB_LOOP = "-1 -2 -3 -4 -5 -6 -7 -8 1 1 1 1 1 "
 # children of v are 2v - 1 and 2v), every arc costing -1: FIFO relaxation's rounds grow after it
 # has scanned half the arcs, but each is the largest yet, a fall spreading, not one repeating.
 SPREADING = "15 33" + "  1 2 -1" * 20 + "".join(f"  {(v + 1) // 2} {v} -1" for v in range(3, 16))
+# A star of 69 arcs from vertex 1, then rounds of 1, 1 and 2 vertices: the last grows back, but
+# within 1/32 of the part, too few to tell that falls overlap.
+GROWING_BACK_SMALL = ("70 73" + "".join(f"  1 {k} -1" for k in range(2, 71)) +
+                      "  70 2 -1  2 3 -1  3 4 -1  3 5 -1")
 
 
-def routed(name, data, out, *route, passes=None):
+def routed(name, data, out, *route, passes=None, scans=None):
     """A row whose route is part of what it shows: the test build must report these steps, in
     order, and write the same output, and take at most passes of Goldberg and Radzik's (the last
-    finds nothing to do), where given: a fault that only costs time fails it too. Each is small
-    and ends in milliseconds, so a method that runs on forever fails it in seconds; the test
-    build stops such a run itself."""
-    env = {"SHORTPATH_MOST_PASSES": str(passes)} if passes is not None else None
-    return Case(name, as_bytes(data), as_bytes(out), route="\n".join(route), timeout=10, env=env)
+    finds nothing to do) and scan at most scans arcs, where given: a fault that only costs time
+    fails it too. Each is small and ends in milliseconds, so a method that runs on forever fails
+    it in seconds; the test build stops such a run itself."""
+    env = {name: str(most) for name, most in (("SHORTPATH_MOST_PASSES", passes),
+                                                ("SHORTPATH_MOST_SCANS", scans)) if most is not None}
+    return Case(name, as_bytes(data), as_bytes(out), route="\n".join(route), timeout=10,
+                env=env or None)
 
 
 def routed_giant(name, seed, joined, *route, passes=None):
@@ -170,10 +176,13 @@ RESULTS = [
     ok("largest_vertex_count", "50009 1 1 50009 -7", "1061109567 " * 50007 + "-7 "),
     routed("whole_graph_by_dijkstra_without_a_negative_arc",
            trapped(33, [(33, 34, 2), (34, 35, 3), (35, 33, 1)], 0), trapped_out(0) + "1 3 6 ",
-           on(DIJKSTRA)),
-    routed("whole_graph_by_fifo", "3 2  1 2 -1  2 3 -1", "-1 -2 ", WHOLE_FIFO),
+           on(DIJKSTRA), scans=153),  # each arc once
+    routed("whole_graph_by_fifo", "3 2  1 2 -1  2 3 -1", "-1 -2 ", WHOLE_FIFO, scans=2),
+    # each vertex scanned once, though 20 arcs lower vertex 2
     routed("fifo_goes_on_while_each_round_is_the_largest_yet", SPREADING,
-           "-1 -2 -2 -3 -3 -3 -3 -4 -4 -4 -4 -4 -4 -4 ", WHOLE_FIFO),
+           "-1 -2 -2 -3 -3 -3 -3 -4 -4 -4 -4 -4 -4 -4 ", WHOLE_FIFO, scans=33),
+    routed("fifo_goes_on_where_a_round_grows_back_within_a_32nd_of_the_part", GROWING_BACK_SMALL,
+           "-2 -3 -4 -4 " + "-1 " * 65, WHOLE_FIFO, scans=76),  # 2 and 3 scanned twice
     routed("whole_graph_by_fifo_to_a_negative_cycle", "3 3  1 2 1  2 3 1  3 1 -3", CYCLE_OUT,
            WHOLE_FIFO, CYCLE),
     routed("whole_graph_by_fifo_to_a_negative_self_loop", "3 3  1 2 1  2 1 1  2 2 -1", CYCLE_OUT,
