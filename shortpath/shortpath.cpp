@@ -48,7 +48,7 @@ constexpr std::int32_t PENDING = -3;
 // RECORDS records of RECORD bytes: the tail's low byte, the head and the cost. The last leaves
 // room for a whole word to be stored at it.
 constexpr std::int32_t BINS = (DIM + 255) >> 8;
-constexpr std::size_t BLOCK = 1 << 16, RECORD = 7, RECORDS = (BLOCK - 1) / RECORD;
+constexpr std::size_t BLOCK = 1 << 14, RECORD = 7, RECORDS = (BLOCK - 1) / RECORD;
 
 // The shortest-path tree is kept as its preorder, a circular list through vertex 0, the tree's
 // root at depth -1: a vertex's subtree is the run after it of vertices deeper than it, which

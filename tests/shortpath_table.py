@@ -111,7 +111,7 @@ GUARDED = [COMPONENTS, on(FIFO, 1154), BUDGET_SPENT, on(PASSES, 1154), GUARD_FIR
 
 
 # Graphs whose arcs come in orders that the sort by tail must undo: each tail's arcs are read
-# into a bin of its high byte, in blocks of some 9,000 arcs, then placed bin by bin.
+# into a bin of its high byte, in blocks of some 2,300 arcs, then placed bin by bin.
 MOST = 50009  # the most vertices a graph may have
 
 
