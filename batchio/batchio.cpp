@@ -256,7 +256,7 @@ struct Token {
   }
 };
 
-// The token at at, taken a byte at a time across chunks: one that runs to the end of the chunk,
+// The token at `at`, taken a byte at a time across chunks: one that runs to the end of the chunk,
 // or one that is not a plain 32-bit integer, whose message this builds.
 [[gnu::noinline]] std::int32_t ReadLongToken(const Expected& expected) {
   Token token;

@@ -89,8 +89,8 @@ std::int32_t readVertex(const char* what, std::int32_t index) {
 }
 
 // The arcs as read, a bin for each high byte of the tail, each a list of blocks taken from
-// the system as they fill: the sort then places a bin's arcs, a few hundred KiB of the
-// arrays, in cache, and gives each block back once its arcs are placed, so the arcs take at
+// the system as they fill: the sort then places a bin's arcs, at most a few hundred KiB of
+// the arrays, in cache, and gives each block back once its arcs are placed, so the arcs take at
 // most 7 bytes each at any time, reading included. Blocks are mapped, not allocated, so that
 // giving one back really returns its memory.
 struct Bin {
@@ -106,6 +106,13 @@ unsigned char* NewBlock() {
   return static_cast<unsigned char*>(block);
 }
 
+// A word as its bytes lie in memory, the first in its lowest byte, whatever the machine's order:
+// a record is the first RECORD of them.
+std::uint64_t InMemoryOrder(std::uint64_t word) {
+  if constexpr (std::endian::native == std::endian::big) return __builtin_bswap64(word);
+  return word;
+}
+
 void Put(std::int32_t tail, std::int32_t head, std::int32_t cost) {
   Bin& bin = bins[tail >> 8];
   if (bin.next == bin.full) {
@@ -113,9 +120,9 @@ void Put(std::int32_t tail, std::int32_t head, std::int32_t cost) {
     bin.next = bin.blocks.back();
     bin.full = bin.next + RECORDS * RECORD;
   }
-  const std::uint64_t record = static_cast<std::uint64_t>(tail & 0xFF) |
-                               static_cast<std::uint64_t>(head) << 8 |
-                               static_cast<std::uint64_t>(static_cast<std::uint32_t>(cost)) << 24;
+  const std::uint64_t record = InMemoryOrder(
+      static_cast<std::uint64_t>(tail & 0xFF) | static_cast<std::uint64_t>(head) << 8 |
+      static_cast<std::uint64_t>(static_cast<std::uint32_t>(cost)) << 24);
   std::memcpy(bin.next, &record, sizeof record);  // its last byte is the next record's first
   bin.next += RECORD;
   ++G[tail + 1];
@@ -135,6 +142,7 @@ void SortByTail() {
       for (const unsigned char* at = block; at != end; at += RECORD) {
         std::uint64_t record;
         std::memcpy(&record, at, sizeof record);
+        record = InMemoryOrder(record);
         const std::int32_t i = next[record & 0xFF]++;
         heads[i] = static_cast<std::uint16_t>(record >> 8);
         costs[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 24));
