@@ -125,21 +125,32 @@ void Put(std::int32_t tail, std::int32_t head, std::int32_t cost) {
       static_cast<std::uint64_t>(static_cast<std::uint32_t>(cost)) << 24);
   std::memcpy(bin.next, &record, sizeof record);  // its last byte is the next record's first
   bin.next += RECORD;
-  ++G[tail + 1];
 }
 
-// Places every arc at its tail's next free place, G[x] on for tail x, a bin at a time.
+// The end of the records in block, one of bin's.
+const unsigned char* RecordsEnd(const Bin& bin, const unsigned char* block) {
+  return block == bin.blocks.back() ? bin.next : block + RECORDS * RECORD;
+}
+
+// Places every arc at its tail's next free place, a bin at a time, and fills G: a bin's tails
+// are counted in its blocks, in cache, which keeps the reading loop off G, and its arcs placed
+// after those of the bins before it.
 void SortByTail() {
   heads = std::make_unique_for_overwrite<std::uint16_t[]>(m);  // touched only as they fill
   costs = std::make_unique_for_overwrite<std::int32_t[]>(m);
+  std::int32_t placed = 0;  // the arcs of the bins before
   for (std::int32_t b = 0; b < BINS; ++b) {
-    std::array<std::int32_t, 256> next{};
-    for (std::int32_t low = 0; low < 256 && (b << 8) + low <= n; ++low)
-      next[low] = G[(b << 8) + low];
-    for (unsigned char* block : bins[b].blocks) {
-      const unsigned char* end =
-          block == bins[b].blocks.back() ? bins[b].next : block + RECORDS * RECORD;
-      for (const unsigned char* at = block; at != end; at += RECORD) {
+    const Bin& bin = bins[b];
+    std::array<std::int32_t, 256> count{}, next{};  // by the tail's low byte
+    for (const unsigned char* block : bin.blocks)
+      for (const unsigned char* at = block; at != RecordsEnd(bin, block); at += RECORD)
+        ++count[*at];
+    for (std::int32_t low = 0; low < 256 && (b << 8) + low <= n; ++low) {
+      G[(b << 8) + low] = next[low] = placed;
+      placed += count[low];
+    }
+    for (unsigned char* block : bin.blocks) {
+      for (const unsigned char* at = block; at != RecordsEnd(bin, block); at += RECORD) {
         std::uint64_t record;
         std::memcpy(&record, at, sizeof record);
         record = InMemoryOrder(record);
@@ -151,6 +162,7 @@ void SortByTail() {
     }
     bins[b] = {};
   }
+  G[n + 1] = m;
 }
 
 // Reads the graph into G, heads and costs, the arcs of each tail together.
@@ -164,7 +176,6 @@ void ReadGraph() {
     const std::int32_t head = readVertex("the head of arc", i);
     Put(tail, head, ReadInt({"the cost of arc", i}));
   }
-  for (std::int32_t x = 1; x <= n + 1; ++x) G[x] += G[x - 1];
   SortByTail();
 }
 
