@@ -13,6 +13,7 @@ it, with every whitespace byte after it; and every byte that cannot belong to an
 a token, alone and at a chunk's end.
 """
 
+import itertools
 import random
 import re
 import sys
@@ -25,6 +26,7 @@ DENSE = 2000  # the bytes of plain integers before the tokens of note
 WHITESPACE = b" \t\n\v\f\r"
 MARK = b"\xef\xbb\xbf"
 TOKEN = re.compile(rb"[^ \t\n\v\f\r]+")  # a run of bytes that are not whitespace
+SPREAD = bytes(WHITESPACE[b % len(WHITESPACE)] for b in range(256))  # random bytes to whitespace
 LOW, HIGH = -2**31, 2**31 - 1
 
 
@@ -60,14 +62,17 @@ def model(data, name, whole):
         line = data.count(b"\n", 0, at) + 1
         return f"reader_probe: {name}:{line}:{at - line_start + 1}: "
 
-    for match in TOKEN.finditer(data, start):
-        token, at = match.group(), match.start()
+    # bytes.split() cuts at exactly these six whitespace bytes; a bad token is found again by
+    # TOKEN, for its place, only where there is one
+    for k, token in enumerate(data[start:].split()):
         value = verdict(token)
+        if isinstance(value, int):
+            out.append(f"{value}\n")
+            continue
+        at = next(itertools.islice(TOKEN.finditer(data, start), k, None)).start()
         if value == "not an integer":
             return "".join(out).encode(), place(at) + f'expected an integer, found "{shown(token)}"'
-        if value == "out of range":
-            return "".join(out).encode(), place(at) + f"{shown(token)} is out of range -2147483648..2147483647"
-        out.append(f"{value}\n")
+        return "".join(out).encode(), place(at) + f"{shown(token)} is out of range -2147483648..2147483647"
     return "".join(out).encode(), place(len(data)) + f"expected an integer, found the end of {whole}"
 
 
@@ -116,7 +121,7 @@ def stream(rng):
     two chunks'), then the tokens of note."""
     size = CHUNK * rng.choice([1, 1, 2]) - rng.randint(0, 40)
     parts = [MARK] if rng.random() < 0.1 else []
-    parts.append(bytes(rng.choices(WHITESPACE, k=size - DENSE)))
+    parts.append(rng.randbytes(size - DENSE).translate(SPREAD))
     filled = sum(map(len, parts))
     while filled < size:
         parts += [str(rng.randint(-99999, 99999)).encode(), gap(rng)]
@@ -158,7 +163,7 @@ def at_chunk_ends(rng):
     itself, followed by each whitespace byte in turn; the last stream ends in the end of the file."""
     placed = [(length, offset) for length in range(1, LONGEST + 1)
               for offset in range(0, length + PAST + 1)]
-    filler = bytes(rng.choices(WHITESPACE, k=CHUNK))
+    filler = rng.randbytes(CHUNK).translate(SPREAD)
     streams = []
     for first in range(0, len(placed), 64):
         data = bytearray()
