@@ -369,18 +369,23 @@ def run_all(program, cases):
 
 
 def check_all(program, cases, *more):
-    """Runs every case, and again through the test build each that names a route, and reports
-    them in order; more are further (program, cases) pairs, checked the same way in one report,
-    for cases whose route another test build takes."""
+    """Runs each case that names a route through the test build, then every case, and reports
+    them; more are further (program, cases) pairs, checked the same way in one report, for cases
+    whose route another test build takes. A case whose test build broke one of its checks is not
+    run again as it is: without the test build's bounds, the same faulty steps could run to the
+    case's timeout."""
     groups = [(program, cases), *more]
-    results = []
-    for each, group in groups:
-        results += [(case.name, mismatches(case, result))
-                    for case, result in zip(group, run_all(each, group))]
+    results, broken = [], set()
     for each, group in groups:
         routed = [case for case in group if case.route is not None]
         for case, result in zip(routed, run_all(each.routed(), routed)):
             results.append((f"{case.name} (route)", mismatches(replace(case, err=case.route), result)))
+            if "broken:" in result.err:
+                broken.add(case.name)
+    for each, group in groups:
+        plain = [case for case in group if case.name not in broken]
+        results += [(case.name, mismatches(case, result))
+                    for case, result in zip(plain, run_all(each, plain))]
     report(results, [case for _, group in groups for case in group])
 
 

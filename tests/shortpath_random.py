@@ -257,11 +257,14 @@ def main():
     verdicts = sum(case.out == b"Ciclu negativ!" for case in cases)
     print(f"{verdicts} of {len(cases)} graphs have a negative cycle that vertex 1 reaches")
     program = Program(sys.argv[1], "bellmanford.in", "bellmanford.out", sys.argv[2])
-    results = [(case.name, mismatches(case, result))
-               for case, result in zip(cases, run_all(program, cases))]
     routed = [replace(case, name=case.name + " (route)", err=None) for case in cases]
     runs = run_all(program.routed(), routed)
-    results += [(case.name, mismatches(case, result)) for case, result in zip(routed, runs)]
+    results = [(case.name, mismatches(case, result)) for case, result in zip(routed, runs)]
+    # The program itself runs each graph whose test build kept its checks: where a check broke,
+    # the program would run the same faulty steps without the bound that stops them.
+    broken = {case.name for case, result in zip(cases, runs) if "broken:" in result.err}
+    plain = [case for case in cases if case.name not in broken]
+    results += [(case.name, mismatches(case, result)) for case, result in zip(plain, run_all(program, plain))]
     scaled = [replace(case, name=case.name + " (scaling)", err=None) for case in cases]
     scaling = Program(sys.argv[3], program.infile, program.outfile)
     scaledRuns = run_all(scaling, scaled)
