@@ -368,6 +368,11 @@ def run_all(program, cases):
         return list(pool.map(run_in_slot, cases))
 
 
+def broke(result):
+    """Whether a test build broke one of its checks (its message starts "broken:")."""
+    return "broken:" in result.err
+
+
 def check_all(program, cases, *more):
     """Runs each case that names a route through the test build, then every case, and reports
     them; more are further (program, cases) pairs, checked the same way in one report, for cases
@@ -380,7 +385,7 @@ def check_all(program, cases, *more):
         routed = [case for case in group if case.route is not None]
         for case, result in zip(routed, run_all(each.routed(), routed)):
             results.append((f"{case.name} (route)", mismatches(replace(case, err=case.route), result)))
-            if "broken:" in result.err:
+            if broke(result):
                 broken.add(case.name)
     for each, group in groups:
         plain = [case for case in group if case.name not in broken]

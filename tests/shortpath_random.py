@@ -40,7 +40,7 @@ from collections import Counter
 from dataclasses import replace
 
 import shortpath_graphs as route
-from harness import Case, Program, mismatches, report, run_all
+from harness import Case, Program, broke, mismatches, report, run_all
 from shortpath_graphs import INF, expected, giant, reentered
 
 LOW, HIGH = -2**31, 2**31 - 1
@@ -262,7 +262,7 @@ def main():
     results = [(case.name, mismatches(case, result)) for case, result in zip(routed, runs)]
     # The program itself runs each graph whose test build kept its checks: where a check broke,
     # the program would run the same faulty steps without the bound that stops them.
-    broken = {case.name for case, result in zip(cases, runs) if "broken:" in result.err}
+    broken = {case.name for case, result in zip(cases, runs) if broke(result)}
     plain = [case for case in cases if case.name not in broken]
     results += [(case.name, mismatches(case, result)) for case, result in zip(plain, run_all(program, plain))]
     scaled = [replace(case, name=case.name + " (scaling)", err=None) for case in cases]
