@@ -143,14 +143,15 @@ void SortByTail() {
     const Bin& bin = bins[b];
     std::array<std::int32_t, 256> count{}, next{};  // by the tail's low byte
     for (const unsigned char* block : bin.blocks)
-      for (const unsigned char* at = block; at != RecordsEnd(bin, block); at += RECORD)
+      for (const unsigned char *at = block, *end = RecordsEnd(bin, block); at != end; at += RECORD)
         ++count[*at];
     for (std::int32_t low = 0; low < 256 && (b << 8) + low <= n; ++low) {
       G[(b << 8) + low] = next[low] = placed;
       placed += count[low];
     }
     for (unsigned char* block : bin.blocks) {
-      for (const unsigned char* at = block; at != RecordsEnd(bin, block); at += RECORD) {
+      for (const unsigned char *at = block, *end = RecordsEnd(bin, block); at != end;
+           at += RECORD) {
         std::uint64_t record;
         std::memcpy(&record, at, sizeof record);
         record = InMemoryOrder(record);
