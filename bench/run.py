@@ -274,18 +274,23 @@ def rookcount(args, report):
     return result
 
 
+def with_readers(inputs):
+    """The floor, shortpath, and the shared reader from the file and from standard input."""
+    reader = os.path.join(TOOLS, "read_reader")
+    return [
+        Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
+        Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs),
+        Contender("shared reader", [reader], inputs, checked=False),
+        Contender("shared reader, standard input", [reader, "-"], inputs, checked=False,
+                  stdin="bellmanford.in"),
+    ]
+
+
 def shortpath(args, report):
     results = {}
     for family in args.families.split(","):
         inputs = {"bellmanford.in": graph(family, 50000, args.m)}
-        reader = os.path.join(TOOLS, "read_reader")
-        contenders = [
-            Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
-            Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs),
-            Contender("shared reader", [reader], inputs, checked=False),
-            Contender("shared reader, standard input", [reader, "-"], inputs, checked=False,
-                      stdin="bellmanford.in"),
-        ]
+        contenders = with_readers(inputs)
         if args.baseline:
             contenders.append(Contender("baseline", [args.baseline_program], inputs, limit=args.limit))
         if args.libraries:
@@ -397,16 +402,9 @@ def input_path(args, report):
     --memory, at 1,000,000, 3,000,000 and 10,000,000 arcs, else at m."""
     sizes = (1000000, 3000000, 10000000) if args.memory else (args.m,)
     rows, results, before = [], {}, None
-    reader = os.path.join(TOOLS, "read_reader")
     for m in sizes:
         inputs = {"bellmanford.in": graph("0", 50000, m)}
-        r = compare(f"the input path, m = {m:,}", [
-            Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
-            Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs),
-            Contender("shared reader", [reader], inputs, checked=False),
-            Contender("shared reader, standard input", [reader, "-"], inputs, checked=False,
-                      stdin="bellmanford.in"),
-        ], "bellmanford.out", args.runs)
+        r = compare(f"the input path, m = {m:,}", with_readers(inputs), "bellmanford.out", args.runs)
         peak = r["shortpath"]["peak_kib"]
         added = f"{(peak - before[1]) * 1024 / (m - before[0]):.2f} bytes" if before else "-"
         rows.append([f"{m:,}", ratio(r, "shared reader"),
