@@ -80,6 +80,8 @@ is then not followed: each pass moves the fall two vertices.
      in A, closing a negative cycle of cost -2L - 2 through the whole chain
   D  as A with W = 2 and the kick -1: every negative cost is -1
   E  as A with five hubs, each fall lowering one of them in turn
+  K  as A with many chains side by side, those still falling halving every three passes: the
+     passes never look stalled, so they run on until the guard fires
   F  the device of A on n / 5 vertices and a quarter of the arcs, joined to the grid of k
      (potentials, no cycle) on the others, which vertex 1 enters: the guard fires, and the grid
      is what scaling then solves
@@ -412,35 +414,39 @@ def family_z(rng, n, m):
     return arcs
 
 
-def device(rng, n, m, W=50000, kick=25000, hubs=1, cycle=False, spread=0, first=3):
-    """The device (see above) on vertices 1 and first..n, as arcs: hubs, chain (n / 5 vertices),
-    decoys, and the rest, which the hubs enter; m arcs, 20 of them back from the rest to the
-    chain."""
-    chain_length = n // 5
+def device(rng, n, m, W=50000, kick=25000, hubs=1, cycle=False, spread=0, first=3, lengths=None):
+    """The device (see above) on vertices 1 and first..n, as arcs: hubs, chains (one of n / 5
+    vertices, or one of each of lengths), decoys, and the rest, which the hubs enter; m arcs, 20
+    of them back from the rest to the chains. Every chain's i-th vertex has the same distance,
+    label and arc to a hub, so that the chains fall side by side, each lowering the hubs."""
+    lengths = lengths or [n // 5]
+    longest, count = max(lengths), sum(lengths)
     hub = list(range(first, first + hubs))
-    chain = list(range(hub[-1] + 1, hub[-1] + 1 + chain_length))
-    decoy = [v + chain_length for v in chain]
-    rest = list(range(decoy[-1] + 1, n + 1))
-    final = [-kick + i * W for i in range(chain_length)]  # each chain vertex's distance
-    label = [final[i] + 3 * chain_length - i for i in range(chain_length)]  # a little too good
-    top = final[-1] + chain_length + 10  # each fall lowers a hub: final(vi) + its arc's cost is top - i
+    starts = list(itertools.accumulate(lengths, initial=hub[-1] + 1))
+    chains = [list(range(a, b)) for a, b in zip(starts, starts[1:])]
+    rest = list(range(starts[-1] + count, n + 1))  # the decoys of v are v + count
+    final = [-kick + i * W for i in range(longest)]  # each chain vertex's distance
+    label = [final[i] + 3 * longest - i for i in range(longest)]  # a little too good
+    top = final[-1] + longest + 10  # each fall lowers a hub: final(vi) + its arc's cost is top - i
     arcs = []
-    for i, v in enumerate(chain):
-        arcs += [(1, decoy[i], final[i] + 5), (v, decoy[i], 5), (1, v, label[i]),
-                 (v, hub[i % hubs], top - final[i] - i)]
-        if i + 1 < chain_length:
-            arcs += [(decoy[i], chain[i + 1], label[i + 1] - final[i] - 5), (v, chain[i + 1], W)]
-    if cycle:  # v1 falls to just below its distance, and every round of the chain lowers it more
-        arcs.append((chain[-1], chain[0], -(chain_length - 1) * W - 2 * chain_length - 2))
-    else:
-        arcs += [(1, rest[0], 0), (rest[0], chain[0], -kick)]
+    for chain in chains:
+        for i, v in enumerate(chain):
+            d = v + count
+            arcs += [(1, d, final[i] + 5), (v, d, 5), (1, v, label[i]),
+                     (v, hub[i % hubs], top - final[i] - i)]
+            if i + 1 < len(chain):
+                arcs += [(d, chain[i + 1], label[i + 1] - final[i] - 5), (v, chain[i + 1], W)]
+        if cycle:  # v1 falls to just below its distance, and every round of the chain lowers it
+            arcs.append((chain[-1], chain[0], -(len(chain) - 1) * W - 2 * len(chain) - 2))
+    if not cycle:
+        arcs += [(1, rest[0], 0)] + [(rest[0], chain[0], -kick) for chain in chains]
     p = potentials(rng, n, spread)
     left = m - len(arcs) - 20
     for k in range(left):
         x = rng.choice(hub) if k < left // 2 else rng.choice(rest)
         y = rng.choice(rest)
         arcs.append((x, y, 10**7 + rng.randint(0, 1000) + p[x] - p[y]))
-    return joined_back(rng, arcs, rest, chain, cost=2 * 10**9)
+    return joined_back(rng, arcs, rest, [v for chain in chains for v in chain], cost=2 * 10**9)
 
 
 def phase_device(rng, first, size, arcs_count, scale):
@@ -514,6 +520,13 @@ def family_D(rng, n, m):
 
 def family_E(rng, n, m):
     return device(rng, n, m, hubs=5)
+
+
+def family_K(rng, n, m):
+    # as A, with chains side by side whose lengths make those still falling halve every three
+    # passes (the fall moves two vertices a pass): 2^(k-i) chains of 6i vertices for i = 1..k
+    k = (n // 5 // 12).bit_length() - 1  # the chains take some 12 * 2^k <= n / 5 vertices
+    return device(rng, n, m, lengths=[6 * i for i in range(1, k + 1) for _ in range(2 ** (k - i))])
 
 
 def family_k_acyclic(rng, n, m):
