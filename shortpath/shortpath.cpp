@@ -222,8 +222,9 @@ void ReadGraph() {
 // budget lasts. A component that holds most of a graph on which FIFO relaxation gave up goes on
 // with the passes at once: it holds most of what FIFO relaxation gave up on, and its rules are
 // not run twice over the same structure. These are all label-correcting, with Bellman-Ford's
-// worst case, O(n m); so the passes' work has a guard, and past it the graph is solved afresh by
-// scaling (below), in O(sqrt(n) m log N) for costs down to -N, whatever the graph.
+// worst case, O(n m); so the passes' work has a guard, and past it, or where the passes stall,
+// the graph is solved afresh by scaling (below), in O(sqrt(n) m log N) for costs down to -N,
+// whatever the graph.
 //
 // The rules, each with what set it:
 //
@@ -259,6 +260,18 @@ constexpr std::size_t MOST = 2;
 #define SHORTPATH_GUARD 32
 #endif
 constexpr std::int64_t GUARD = SHORTPATH_GUARD;
+// The passes stall when, over STALL_SPAN passes on a part that searched and scanned at least
+// STALL_WORK times its arcs together, what they leave active has not shrunk to 1/STALL_SHRINK:
+// a fall that creeps a few vertices a pass along a long path, under a subtree that every pass
+// lowers again, as on graphs built against the passes, which would take some n/2 passes more
+// (the bench's A to I: 2 to 4 vertices left active every pass). Passes that converge shrink it
+// faster (family x, the most passes of the bench's ordinary families, to at most 0.36 of it
+// every four passes); family n stalls at 4,000,000 arcs, after 5 of some 20 passes, where
+// scaling then takes 0.82 of the passes' time. The guard stays behind this rule for falls that
+// shrink and still go on (family K).
+constexpr std::size_t STALL_SPAN = 4;
+constexpr std::size_t STALL_SHRINK = 2;
+constexpr std::int64_t STALL_WORK = 2;
 
 // Why a method stopped.
 enum class Stop {
@@ -269,6 +282,7 @@ enum class Stop {
   BUDGET_SPENT,  // FIFO relaxation: its budget is spent
   IN_FLUX,       // the passes: one left most of what it ordered active again
   GUARD_FIRED,   // the passes: their work is past GUARD
+  STALLED,       // the passes: what they leave active no longer shrinks
 };
 
 // A part of the graph settled by one method at a time: a strongly connected component, or before
@@ -300,6 +314,7 @@ void Route(const char* method, Stop why) {
                        : why == Stop::RECURRING    ? "rounds grew back after shrinking"
                        : why == Stop::BUDGET_SPENT ? "budget spent"
                        : why == Stop::IN_FLUX      ? "labels in flux"
+                       : why == Stop::STALLED      ? "stalled"
                                                    : "work past the guard";
   std::fprintf(stderr, "%s gave up: %s\n", method, reason);
 }
@@ -817,15 +832,34 @@ std::vector<std::int32_t> Finished(const Part& part, const std::vector<std::int3
   return finished;
 }
 
+// What the last STALL_SPAN passes on a part left active, and the passes' work when they did.
+struct Progress {
+  std::array<std::size_t, STALL_SPAN> left{};
+  std::array<std::int64_t, STALL_SPAN> workThen{};
+  std::size_t passes = 0;
+
+  // Takes in a pass that left stillActive vertices active; whether the passes have stalled on
+  // a part of arcCount arcs (see the rules).
+  bool Stalled(std::size_t stillActive, std::int64_t arcCount) {
+    const std::size_t k = passes++ % STALL_SPAN;  // the pass STALL_SPAN before this one
+    const bool stalled = passes > STALL_SPAN && STALL_SHRINK * stillActive > left[k] &&
+                         passesWork - workThen[k] >= STALL_WORK * arcCount;
+    left[k] = stillActive;
+    workThen[k] = passesWork;
+    return stalled;
+  }
+};
+
 // Goldberg and Radzik's passes over part from the active vertices in work: each takes what
 // admitted arcs reach from them in topological order and scans the active ones, so a fall runs
 // along a whole path of such arcs in one pass. The first pass admits arcs by cost where labels
 // say little (FIFO relaxation saw falls overlap), the others by the search's path. Settles the
 // part, or hands it back when a pass leaves it in flux (see the rules), with work holding the
-// active vertices.
+// active vertices, or stops past the guard or stalled.
 Stop Passes(Part& part, std::vector<std::int32_t>& work, bool byCost) {
   Route("goldberg-radzik", part);
   seen.resize(n + 1, 0);
+  Progress progress;
   for (;; byCost = false) {
     // active vertices that are not live have stale labels, and will be lowered again
     for (std::int32_t v : work)
@@ -852,6 +886,7 @@ Stop Passes(Part& part, std::vector<std::int32_t>& work, bool byCost) {
     std::erase_if(
         work, [](std::int32_t v) { return !active[v] || std::exchange(seen[v], pass) == pass; });
     if (passesWork > GUARD * m) return Stop::GUARD_FIRED;
+    if (progress.Stalled(work.size(), part.arcCount)) return Stop::STALLED;
     if (part.fifoStages < FIFO_STAGES && HAND_BACK * work.size() > ordered.size())
       return Stop::IN_FLUX;
   }
@@ -870,15 +905,15 @@ Stop FifoStage(Part& part, std::vector<std::int32_t>& work) {
 // Settles part, which has negative arcs, from the active vertices in work: FIFO relaxation and
 // the passes take turns as the rules say, starting with FIFO relaxation (gaveUp NOT_YET), or with
 // the passes where FIFO relaxation has already given up on the part, for the reason gaveUp.
-// Returns SETTLED, or GUARD_FIRED when the passes' work went past the guard: then the labels
-// are still each the cost of a path, and nothing more.
+// Returns SETTLED, or GUARD_FIRED or STALLED when the passes went past the guard or stalled:
+// then the labels are still each the cost of a path, and nothing more.
 Stop Relax(Part& part, std::vector<std::int32_t>& work, Stop gaveUp) {
   if (gaveUp == Stop::NOT_YET) gaveUp = FifoStage(part, work);
   while (gaveUp != Stop::SETTLED) {
     const Stop why = Passes(part, work, gaveUp == Stop::OVERLAPPING);
     if (why == Stop::SETTLED) break;
     Route("goldberg-radzik", why);
-    if (why == Stop::GUARD_FIRED) return why;
+    if (why == Stop::GUARD_FIRED || why == Stop::STALLED) return why;
     CheckHandOff(part, work);
     gaveUp = FifoStage(part, work);
   }
@@ -890,8 +925,9 @@ Stop Relax(Part& part, std::vector<std::int32_t>& work, Stop gaveUp) {
 //
 // Every method above is label-correcting, and each can take Theta(n m): a path that falls two
 // vertices a pass, lowering a hub that holds most arcs at every step, takes some n/4 passes of
-// about m arcs (the bench's families A to E). Past the guard, the graph that vertex 1 reaches is
-// solved afresh by scaling, in O(sqrt(n) m log N) for costs down to -N, however it was built.
+// about m arcs (the bench's families A to E). Past the guard, or where the passes stall, the
+// graph that vertex 1 reaches is solved afresh by scaling, in O(sqrt(n) m log N) for costs down
+// to -N, however it was built.
 //
 // Scaling keeps potentials p and works with reduced costs, cost + p[tail] - p[head]: a path's
 // reduced cost is its cost plus a term fixed by its ends, so shortest paths and negative cycles
@@ -1333,11 +1369,11 @@ void BellmanFord(std::int32_t source) {
       std::erase_if(work, [c](std::int32_t v) { return !active[v] || comp[v] != c; });
       for (std::int32_t v : work) Root(v);
       Plant(c, members, work);
-      if (Relax(part, work, gaveUp) == Stop::GUARD_FIRED) return Scaling(source);
+      if (Relax(part, work, gaveUp) != Stop::SETTLED) return Scaling(source);
     } else {
       StartTree(work);
       Plant(c, members, work);
-      if (Relax(part, work, Stop::NOT_YET) == Stop::GUARD_FIRED) return Scaling(source);
+      if (Relax(part, work, Stop::NOT_YET) != Stop::SETTLED) return Scaling(source);
     }
     Leave(c);
   }

@@ -18,8 +18,9 @@ IN_FLUX = "goldberg-radzik gave up: labels in flux"
 SELF_LOOP = "negative self-loop"
 SEARCH_CYCLE = "negative cycle in a pass's search"
 CYCLE = "negative cycle"
-# past the guard, and the steps of scaling, and where it finds a negative cycle
+# past the guard or stalled, and the steps of scaling, and where it finds a negative cycle
 GUARD_FIRED = "goldberg-radzik gave up: work past the guard"
+STALLED = "goldberg-radzik gave up: stalled"
 SCALING, CUT, PATH, PHASE_PASSES = "scaling", "scaling: cut", "scaling: path", "scaling: passes"
 PHASE_CYCLE = "negative cycle in a phase's components"
 PHASE_PASSES_CYCLE = "negative cycle in a phase's passes"

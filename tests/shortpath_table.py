@@ -14,7 +14,7 @@ from harness import (FULL, SANITIZED, Case, Program, Stream, as_bytes, bad, chec
                      reader_rows)
 from shortpath_graphs import (BUDGET_SPENT, COMPONENTS, CUT, CYCLE, CYCLE_OUT, DIJKSTRA, FIFO, GUARD_FIRED,
                               IN_FLUX, OVERLAPPING, PASSES, PATH, PHASE_CYCLE, PHASE_PASSES,
-                              PHASE_PASSES_CYCLE, RECURRING, SCALING, SEARCH_CYCLE, SELF_LOOP,
+                              PHASE_PASSES_CYCLE, RECURRING, SCALING, SEARCH_CYCLE, SELF_LOOP, STALLED,
                               UNDER_PATH_CYCLE, WIDE_PASSES, as_text, expected, giant_case, on)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench"))
@@ -99,15 +99,15 @@ WHOLE_FIFO = on(FIFO)
 WHOLE_DIJKSTRA = on(DIJKSTRA)  # and past the guard, the distances from scaling's last potentials
 
 
-def against_the_passes(name, family, *route):
-    """A row of a bench family built against the passes, small: n = 1,250, m = 5,000, still
-    enough for the passes' work to pass the guard."""
-    n, arcs = 1250, list(getattr(gen_graph, "family_" + family)(random.Random(1), 1250, 5000))
+def against_the_passes(name, family, *route, n=1250, m=5000):
+    """A row of a bench family built against the passes, small: by default n = 1,250, m =
+    5,000, still enough for the passes to stall."""
+    arcs = list(getattr(gen_graph, "family_" + family)(random.Random(1), n, m))
     return routed(name, as_text(n, arcs), expected(n, arcs), *route)
 
 
-# Where the passes ran until the guard fired on the bench's devices of that size
-GUARDED = [COMPONENTS, on(FIFO, 1154), BUDGET_SPENT, on(PASSES, 1154), GUARD_FIRED, SCALING]
+# Where the passes stalled on the bench's devices of that size
+STALLED_PASSES = [COMPONENTS, on(FIFO, 1154), BUDGET_SPENT, on(PASSES, 1154), STALLED, SCALING]
 
 
 # Graphs whose arcs come in orders that the sort by tail must undo: each tail's arcs are read
@@ -246,13 +246,18 @@ RESULTS = [
                  WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 79), IN_FLUX, on(FIFO, 79),
                  OVERLAPPING, on(PASSES, 79), passes=4),
     # 15 bits of costs, in two wide phases
-    against_the_passes("past_the_guard_scaling_solves_the_graph", "A", *GUARDED, WIDE_PASSES, WIDE_PASSES,
-                       WHOLE_DIJKSTRA),
+    against_the_passes("stalled_passes_scaling_solves_the_graph", "A", *STALLED_PASSES, WIDE_PASSES,
+                       WIDE_PASSES, WHOLE_DIJKSTRA),
     # 19 bits: two wide phases, the third runs out of its budget and goes on a bit at a time
-    against_the_passes("past_the_guard_a_phase_finds_the_negative_cycle", "C", *GUARDED, WIDE_PASSES,
-                       WIDE_PASSES, *[PHASE_PASSES] * 3, PHASE_PASSES_CYCLE, CYCLE),
-    against_the_passes("past_the_guard_every_negative_cost_minus_1_is_one_phase", "D",
-                       *GUARDED, PHASE_PASSES, WHOLE_DIJKSTRA),
+    against_the_passes("stalled_passes_a_phase_finds_the_negative_cycle", "C", *STALLED_PASSES,
+                       WIDE_PASSES, WIDE_PASSES, *[PHASE_PASSES] * 3, PHASE_PASSES_CYCLE, CYCLE),
+    against_the_passes("stalled_passes_every_negative_cost_minus_1_is_one_phase", "D",
+                       *STALLED_PASSES, PHASE_PASSES, WHOLE_DIJKSTRA),
+    # falls side by side that end a half of them every three passes never look stalled: the
+    # passes go on until the guard fires
+    against_the_passes("falls_that_keep_shrinking_run_until_the_guard_fires", "K", COMPONENTS,
+                       on(FIFO, 21464), BUDGET_SPENT, on(PASSES, 21464), GUARD_FIRED, SCALING,
+                       WIDE_PASSES, WIDE_PASSES, WHOLE_DIJKSTRA, n=25000, m=100000),
     ok("integer_across_two_chunks", b"2 1 1 2" + b" " * (CHUNK - 3 - 7) + b"-12345\n", "-12345 "),
     ok("leading_zeros_across_chunks", b"2 1 1 2 " + b"0" * (3 * CHUNK) + b"7", "7 "),
     Case("named_pipe_held_open_after_the_last_arc", Stream(b"2 1 1 2 5\n"), b"5 ", timeout=20),
