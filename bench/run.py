@@ -233,8 +233,9 @@ FAMILIES = {
     "G": "as F with the grid of J",
     "H": "eight copies of the device as scaling's phases meet it, each live in a phase of its own",
     "I": "A's device, H and the grid of F in one graph",
+    "K": "as A with chains side by side, the falling ones halving every three passes",
 }
-WORST = "A,B,C,D,E,F,G,H,I"  # the families built against the passes and against scaling
+WORST = "A,B,C,D,E,F,G,H,I,K"  # the families built against the passes and against scaling
 WORST_SIZES = [250000, 1000000, 4000000]
 
 
@@ -452,18 +453,22 @@ def worst(args, report):
             for m in WORST_SIZES:
                 n = m // 80 if grows else 50000
                 inputs = {"bellmanford.in": graph(family, n, m)}
-                result = compare(f"family {family}, n = {n:,}, m = {m:,}", [
+                contenders = [
                     Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
-                    Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs, limit=args.limit),
-                ], "bellmanford.out", args.runs)
+                    Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs, limit=args.limit)]
+                if args.baseline:
+                    contenders.append(Contender("baseline", [args.baseline_program], inputs, limit=args.limit))
+                result = compare(f"family {family}, n = {n:,}, m = {m:,}", contenders, "bellmanford.out",
+                                 args.runs)
                 t = statistics.median(result["shortpath"]["times"])
                 rows.append([family, f"{n:,}", f"{m:,}", f"{t * 1000:.0f} ms", ratio(result, "shortpath"),
-                             f"{(t / before) ** 0.5:.2f}" if before else "-"])
+                             f"{(t / before) ** 0.5:.2f}" if before else "-"]
+                            + ([ratio(result, "baseline")] if args.baseline else []))
                 before, times[f"{family} {n} {m}"] = t, t
     report.section(f"the families built against the passes and scaling as m grows: medians of "
                    f"{args.runs} runs",
-                   table(["family", "n", "m", "shortpath", "shortpath / floor",
-                          "growth per doubling of m"], rows))
+                   table(["family", "n", "m", "shortpath", "shortpath / floor", "growth per doubling of m"]
+                         + ([f"shortpath at {args.baseline} / floor"] if args.baseline else []), rows))
     return times
 
 
