@@ -260,17 +260,17 @@ constexpr std::size_t MOST = 2;
 #define SHORTPATH_GUARD 32
 #endif
 constexpr std::int64_t GUARD = SHORTPATH_GUARD;
-// The passes stall when, over STALL_SPAN passes on a part that searched and scanned at least
-// STALL_WORK times its arcs together, what they leave active has not shrunk to 1/STALL_SHRINK:
-// a fall that creeps a few vertices a pass along a long path, under a subtree that every pass
-// lowers again, as on graphs built against the passes, which would take some n/2 passes more
-// (the bench's A to I: 2 to 4 vertices left active every pass). Passes that converge shrink it
-// faster (family x, the most passes of the bench's ordinary families, to at most 0.36 of it
-// every four passes); family n stalls at 4,000,000 arcs, after 5 of some 20 passes, where
-// scaling then takes 0.82 of the passes' time. The guard stays behind this rule for falls that
-// shrink and still go on (family K).
+// The passes stall when STALL_SPAN passes in a row on a part, which searched and scanned at
+// least STALL_WORK times its arcs together, have each left at least as many vertices active as
+// the fewest that a pass before them left: a fall that creeps a few vertices a pass along a
+// long path, under a subtree that every pass lowers again, as on graphs built against the
+// passes, which would take some n/2 passes more (the bench's A to I leave 2 to 4 vertices
+// active every pass, and stall after 5 passes). Passes that converge leave fewer again within
+// a pass or two (family x, the most passes of the bench's ordinary families, and the grid of J
+// made one component, whose counts rise and fall for four passes); family n stalls at
+// 4,000,000 arcs, after 6 of some 20 passes, where scaling then takes 0.89 of their time. The
+// guard stays behind this rule for falls that keep shrinking and still go on (family K).
 constexpr std::size_t STALL_SPAN = 4;
-constexpr std::size_t STALL_SHRINK = 2;
 constexpr std::int64_t STALL_WORK = 2;
 
 // Why a method stopped.
@@ -282,7 +282,7 @@ enum class Stop {
   BUDGET_SPENT,  // FIFO relaxation: its budget is spent
   IN_FLUX,       // the passes: one left most of what it ordered active again
   GUARD_FIRED,   // the passes: their work is past GUARD
-  STALLED,       // the passes: what they leave active no longer shrinks
+  STALLED,       // the passes: they leave no fewer vertices active, pass after pass
 };
 
 // A part of the graph settled by one method at a time: a strongly connected component, or before
@@ -832,21 +832,22 @@ std::vector<std::int32_t> Finished(const Part& part, const std::vector<std::int3
   return finished;
 }
 
-// What the last STALL_SPAN passes on a part left active, and the passes' work when they did.
+// The fewest vertices that a pass on a part has left active so far, and since when.
 struct Progress {
-  std::array<std::size_t, STALL_SPAN> left{};
-  std::array<std::int64_t, STALL_SPAN> workThen{};
-  std::size_t passes = 0;
+  std::size_t fewest = SIZE_MAX;
+  std::size_t passesSince = 0;  // the passes since a pass left fewer than those before it
+  std::int64_t workThen = 0;    // the passes' work when it did
 
   // Takes in a pass that left stillActive vertices active; whether the passes have stalled on
   // a part of arcCount arcs (see the rules).
   bool Stalled(std::size_t stillActive, std::int64_t arcCount) {
-    const std::size_t k = passes++ % STALL_SPAN;  // the pass STALL_SPAN before this one
-    const bool stalled = passes > STALL_SPAN && STALL_SHRINK * stillActive > left[k] &&
-                         passesWork - workThen[k] >= STALL_WORK * arcCount;
-    left[k] = stillActive;
-    workThen[k] = passesWork;
-    return stalled;
+    if (stillActive < fewest) {
+      fewest = stillActive;
+      passesSince = 0;
+      workThen = passesWork;
+      return false;
+    }
+    return ++passesSince >= STALL_SPAN && passesWork - workThen >= STALL_WORK * arcCount;
   }
 };
 

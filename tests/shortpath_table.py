@@ -99,14 +99,15 @@ WHOLE_FIFO = on(FIFO)
 WHOLE_DIJKSTRA = on(DIJKSTRA)  # and past the guard, the distances from scaling's last potentials
 
 
-def against_the_passes(name, family, *route, n=1250, m=5000):
+def against_the_passes(name, family, *route, n=1250, m=5000, passes=None):
     """A row of a bench family built against the passes, small: by default n = 1,250, m =
     5,000, still enough for the passes to stall."""
     arcs = list(getattr(gen_graph, "family_" + family)(random.Random(1), n, m))
-    return routed(name, as_text(n, arcs), expected(n, arcs), *route)
+    return routed(name, as_text(n, arcs), expected(n, arcs), *route, passes=passes)
 
 
-# Where the passes stalled on the bench's devices of that size
+# Where the passes stalled on the bench's devices of that size: the fewest left active, by the
+# first pass, is not beaten by the four after it
 STALLED_PASSES = [COMPONENTS, on(FIFO, 1154), BUDGET_SPENT, on(PASSES, 1154), STALLED, SCALING]
 
 
@@ -247,12 +248,13 @@ RESULTS = [
                  OVERLAPPING, on(PASSES, 79), passes=4),
     # 15 bits of costs, in two wide phases
     against_the_passes("stalled_passes_scaling_solves_the_graph", "A", *STALLED_PASSES, WIDE_PASSES,
-                       WIDE_PASSES, WHOLE_DIJKSTRA),
+                       WIDE_PASSES, WHOLE_DIJKSTRA, passes=5),
     # 19 bits: two wide phases, the third runs out of its budget and goes on a bit at a time
     against_the_passes("stalled_passes_a_phase_finds_the_negative_cycle", "C", *STALLED_PASSES,
-                       WIDE_PASSES, WIDE_PASSES, *[PHASE_PASSES] * 3, PHASE_PASSES_CYCLE, CYCLE),
+                       WIDE_PASSES, WIDE_PASSES, *[PHASE_PASSES] * 3, PHASE_PASSES_CYCLE, CYCLE,
+                       passes=5),
     against_the_passes("stalled_passes_every_negative_cost_minus_1_is_one_phase", "D",
-                       *STALLED_PASSES, PHASE_PASSES, WHOLE_DIJKSTRA),
+                       *STALLED_PASSES, PHASE_PASSES, WHOLE_DIJKSTRA, passes=5),
     # falls side by side that end a half of them every three passes never look stalled: the
     # passes go on until the guard fires
     against_the_passes("falls_that_keep_shrinking_run_until_the_guard_fires", "K", COMPONENTS,
