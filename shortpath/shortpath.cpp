@@ -760,8 +760,19 @@ Stop Fifo(Part& part, std::vector<std::int32_t>& work) {
 // the search's path, -1 - its place there. Every search finishes each vertex it reaches, so only
 // the current one leaves negative marks.
 std::vector<std::int32_t> seen;
-std::int32_t pass = 0;        // the number of passes so far
+constexpr std::int32_t PREFETCHED = 16;  // the heads of a vertex entered that are fetched ahead
+std::int32_t pass = 0;                   // the number of passes so far
 std::int64_t passesWork = 0;  // the arcs the passes have searched and scanned, all parts together
+
+// Starts fetching the marks and labels of the first heads of v, which a search that has entered
+// v looks at next: they are far off in memory.
+void FetchHeads(std::int32_t v) {
+  const std::int32_t last = G[v] + std::min(G[v + 1] - G[v], PREFETCHED);
+  for (std::int32_t i = G[v]; i != last; ++i) {
+    __builtin_prefetch(&seen[heads[i]]);
+    __builtin_prefetch(&D[heads[i]]);
+  }
+}
 
 // The arcs that a first pass follows where labels still say little: those that cost at most the
 // magnitude of the part's cheapest arc, which follow the graph's own order.
@@ -798,6 +809,7 @@ std::vector<std::int32_t> Finished(const Part& part, const std::vector<std::int3
   auto enter = [&](std::int32_t v, std::int64_t label) {
     seen[v] = -1 - static_cast<std::int32_t>(path.size());
     path.push_back({v, G[v], label});
+    FetchHeads(v);
   };
   for (std::int32_t root : work) {
     if (!active[root] || seen[root] == pass) continue;
@@ -876,6 +888,13 @@ Stop Passes(Part& part, std::vector<std::int32_t>& work, bool byCost) {
     work.clear();
     for (auto k = ordered.size(); k-- > 0;) {
       const std::int32_t x = ordered[k];
+      // the vertices a few ahead are far off in memory: start fetching their labels and arcs
+      if (k >= 4) {
+        __builtin_prefetch(&G[ordered[k - 4]]);
+        __builtin_prefetch(&D[ordered[k - 4]]);
+        __builtin_prefetch(heads.get() + G[ordered[k - 2]]);
+        __builtin_prefetch(costs.get() + G[ordered[k - 2]]);
+      }
       if (!active[x]) continue;
       active[x] = false;
       if (!Join(x)) continue;
