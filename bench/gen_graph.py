@@ -82,6 +82,9 @@ is then not followed: each pass moves the fall two vertices.
   E  as A with five hubs, each fall lowering one of them in turn
   K  as A with many chains side by side, those still falling halving every three passes: the
      passes never look stalled, so they run on until the guard fires
+  L  the grid of J made one component by arcs back to vertex 1: the vertices its passes leave
+     active rise and fall for four passes before they fall away, which a stall test that wants
+     them halved every four passes takes for a stall
   F  the device of A on n / 5 vertices and a quarter of the arcs, joined to the grid of k
      (potentials, no cycle) on the others, which vertex 1 enters: the guard fires, and the grid
      is what scaling then solves
@@ -520,6 +523,14 @@ def family_D(rng, n, m):
 
 def family_E(rng, n, m):
     return device(rng, n, m, hubs=5)
+
+
+def family_L(rng, n, m):
+    # the grid of J made one component by an arc from every vertex back to vertex 1, dearer than
+    # any distance is deep
+    arcs = list(family_J(rng, n, m - (n - 1))) + [(v, 1, 2 * 10**9) for v in range(2, n + 1)]
+    rng.shuffle(arcs)
+    return arcs
 
 
 def family_K(rng, n, m):

@@ -234,8 +234,9 @@ FAMILIES = {
     "H": "eight copies of the device as scaling's phases meet it, each live in a phase of its own",
     "I": "A's device, H and the grid of F in one graph",
     "K": "as A with chains side by side, the falling ones halving every three passes",
+    "L": "the grid of J made one component, its active vertices rising and falling",
 }
-WORST = "A,B,C,D,E,F,G,H,I,K"  # the families built against the passes and against scaling
+WORST = "A,B,C,D,E,F,G,H,I,K,L"  # the families built against the passes and against scaling
 WORST_SIZES = [250000, 1000000, 4000000]
 
 
