@@ -80,22 +80,22 @@ is then not followed: each pass moves the fall two vertices.
      in A, closing a negative cycle of cost -2L - 2 through the whole chain
   D  as A with W = 2 and the kick -1: every negative cost is -1
   E  as A with five hubs, each fall lowering one of them in turn
-  K  as A with many chains side by side, those still falling halving every three passes: the
-     passes never look stalled, so they run on until the guard fires
-  L  the grid of J made one component by arcs back to vertex 1: the vertices its passes leave
-     active rise and fall for four passes before they fall away, which a stall test that wants
-     them halved every four passes takes for a stall
   F  the device of A on n / 5 vertices and a quarter of the arcs, joined to the grid of k
-     (potentials, no cycle) on the others, which vertex 1 enters: the guard fires, and the grid
+     (potentials, no cycle) on the others, which vertex 1 enters: the passes stall, and the grid
      is what scaling then solves
   G  as F with the grid of J (the costs between layers negated)
   H  eight copies of the device as a phase of scaling meets it, where every vertex starts at 0:
      every vertex entered from vertex 1 at cost 0, the kick a path of arcs of -1, the chain's
      arcs costing 1; copy s has every cost times 2^s, so that it is live in phase s alone, and
      each of those phases defeats the passes there too; numbers and arcs shuffled
-  I  A's device on a fifth of the graph (the guard fires), H on two fifths and the grid of k
+  I  A's device on a fifth of the graph (the passes stall), H on two fifths and the grid of k
      without its cycle on the rest, which vertex 1 enters: the phases where H's devices defeat
      the passes also hold the grid's, which takes Goldberg's steps many at a time
+  K  as A with many chains side by side, those still falling halving every three passes: the
+     passes never look stalled, so they run on until the guard fires
+  L  the grid of J made one component by arcs back to vertex 1: the vertices its passes leave
+     active rise and fall for four passes before they fall away, which a stall test that wants
+     them halved every four passes takes for a stall
 
 The path of d runs from high vertex numbers to low ones, against the order in which a library
 that scans arcs by tail number goes through them.

@@ -264,7 +264,7 @@ constexpr std::int64_t GUARD = SHORTPATH_GUARD;
 // least STALL_WORK times its arcs together, have each left at least as many vertices active as
 // the fewest that a pass before them left: a fall that creeps a few vertices a pass along a
 // long path, under a subtree that every pass lowers again, as on graphs built against the
-// passes, which would take some n/2 passes more (the bench's A to I leave 2 to 4 vertices
+// passes, which would take some n/2 passes more (the bench's A to I leave 1 to 4 vertices
 // active every pass, and stall after 5 passes). Passes that converge leave fewer again within
 // a pass or two (family x, the most passes of the bench's ordinary families, and the grid of J
 // made one component, whose counts rise and fall for four passes); family n stalls at
