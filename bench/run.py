@@ -288,13 +288,16 @@ def with_readers(inputs):
     ]
 
 
+def baseline(args, inputs):
+    """The baseline build as a contender, where one was asked for."""
+    return [Contender("baseline", [args.baseline_program], inputs, limit=args.limit)] if args.baseline else []
+
+
 def shortpath(args, report):
     results = {}
     for family in args.families.split(","):
         inputs = {"bellmanford.in": graph(family, 50000, args.m)}
-        contenders = with_readers(inputs)
-        if args.baseline:
-            contenders.append(Contender("baseline", [args.baseline_program], inputs, limit=args.limit))
+        contenders = with_readers(inputs) + baseline(args, inputs)
         if args.libraries:
             contenders += [
                 Contender("Boost Graph Library", [os.path.join(TOOLS, "boost_driver")], inputs,
@@ -456,9 +459,8 @@ def worst(args, report):
                 inputs = {"bellmanford.in": graph(family, n, m)}
                 contenders = [
                     Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
-                    Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs, limit=args.limit)]
-                if args.baseline:
-                    contenders.append(Contender("baseline", [args.baseline_program], inputs, limit=args.limit))
+                    Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs, limit=args.limit),
+                ] + baseline(args, inputs)
                 result = compare(f"family {family}, n = {n:,}, m = {m:,}", contenders, "bellmanford.out",
                                  args.runs)
                 t = statistics.median(result["shortpath"]["times"])
