@@ -182,19 +182,30 @@ std::uint64_t Word(const char* p) {
   return word;
 }
 
-// The value of the run of digits that starts a word, of at most WIDE digits, and its length in
-// count.
-std::uint64_t Digits(std::uint64_t word, std::size_t& count) {
-  word ^= 0x3030303030303030;  // a digit's byte now holds its value, and no other byte is below 10
-  // The high bit of each byte above 9. A carry leaves only such a byte, so the first is exact.
-  std::uint64_t above9 = ((word + 0x7676767676767676) | word) & 0x8080808080808080;
-  count = above9 == 0 ? WIDE : static_cast<std::size_t>(std::countr_zero(above9)) / 8;
-  if (count == 0) return 0;
-  word <<= 8 * (WIDE - count);  // the last digit in the top byte, leading zeros below the first
-  // Neighbouring groups of digits combined, 2, 4, then 8 a group; no group carries into the next
-  word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FF;
-  word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFF;
-  return (word * 10000 + (word >> 32)) & 0xFFFFFFFF;
+// The high bit of the first byte of word that can end a token: one below '!' (whitespace, the NUL
+// after what chunk holds, any control byte) or above 0xA0, which no integer holds either. No
+// byte before it borrows, so the first is exact; bits after it may be set too.
+std::uint64_t Ends(std::uint64_t word) {
+  return (word - 0x2121212121212121) & 0x8080808080808080;
+}
+
+// The digits' values in a token's word, a byte each; a sign's byte, when sign, is a leading 0.
+std::uint64_t ByteValues(std::uint64_t word, bool sign) {
+  return (word ^ 0x3030303030303030) & ~(std::uint64_t{sign} * 0xFF);
+}
+
+// Whether every byte of values is below 10. A byte that carries into the next is above 0x89 and
+// sets its own high bit, so carries never hide one.
+bool AllDigits(std::uint64_t values) {
+  return (((values + 0x7676767676767676) | values) & 0x8080808080808080) == 0;
+}
+
+// The value of the digits in values, the last in its top byte and leading zeros below the first.
+// Neighbouring groups of digits are combined, 2, 4, then 8 a group; no group carries into the next.
+std::uint64_t Combine(std::uint64_t values) {
+  values = (values * 10 + (values >> 8)) & 0x00FF00FF00FF00FF;
+  values = (values * 100 + (values >> 16)) & 0x0000FFFF0000FFFF;
+  return (values * 10000 + (values >> 32)) & 0xFFFFFFFF;
 }
 
 // The one rule of both ways of taking a token: an optional sign, then digits whose value is a
@@ -361,6 +372,38 @@ void OpenStandardDescriptors() {
   }
 }
 
+// magnitude, below 2^32, negated when negative, modulo 2^32: without a branch, as signs mix.
+std::int32_t Signed(std::uint64_t magnitude, bool negative) {
+  const std::uint64_t negativeMask = 0 - std::uint64_t{negative};
+  return static_cast<std::int32_t>((magnitude ^ negativeMask) - negativeMask);
+}
+
+// What starts at `at` where no digit follows: whitespace, the end of chunk or of the input, a
+// byte that cannot start an integer, or a sign alone.
+[[gnu::noinline]] std::int32_t ReadShortToken(const Expected& expected) {
+  if (at != end && !IsSpace(*at)) return ReadLongToken(expected);
+  SkipSpace(expected);
+  return ReadInt(expected);
+}
+
+// The token at `at` that fills the word there: one of WIDE to 2 * WIDE - 1 bytes wholly in chunk,
+// as large costs are, taken from two words; any other goes the long way.
+[[gnu::noinline]] std::int32_t ReadWideToken(const Expected& expected, std::uint64_t word) {
+  const char* p = at;
+  const std::uint64_t next = Word(p + WIDE), ends = Ends(next);
+  if (ends == 0) return ReadLongToken(expected);
+  const std::size_t more = static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+  const bool negative = *p == '-';
+  const std::uint64_t high = ByteValues(word, IsSign(*p));
+  const std::uint64_t low = more == 0 ? 0 : ByteValues(next, false) << 8 * (WIDE - more);
+  if (!AllDigits(high) || !AllDigits(low) || !IsSpace(p[WIDE + more]))
+    return ReadLongToken(expected);
+  const std::uint64_t magnitude = Combine(high) * POWERS[more] + Combine(low);  // below 10^15
+  if (!InRange(magnitude, negative)) return ReadLongToken(expected);
+  at = p + WIDE + more + 1;
+  return Signed(magnitude, negative);
+}
+
 [[noreturn]] [[gnu::cold]] void FailOutside(const Expected& expected, std::int32_t value,
                                             std::int32_t low, std::int32_t high) {
   const std::string range = std::to_string(low) + ".." + std::to_string(high);
@@ -414,33 +457,23 @@ void OpenFiles(const char* name, const char* input, const char* output) {
 }
 
 std::int32_t ReadInt(const Expected& expected) {
-  if (at == end || IsSpace(*at)) SkipSpace(expected);
   tokenStart = base + (at - chunk);
-  // The common token, a plain integer of at most 2 * WIDE digits wholly in chunk, is taken here
-  // a word at a time. The NUL after what chunk holds ends the digits and is no whitespace, so a
-  // token cut by the chunk's end goes the long way, as does anything else, well formed or not,
-  // that is not that common token. The words with and without a sign are both loaded before the
-  // sign is known and picked without a branch: that keeps a load off the path from one token to the
-  // next, and mixed signs would mispredict a branch.
+  // The common token, a plain integer of at most WIDE - 1 bytes wholly in chunk and a whitespace
+  // byte after it, is taken here from one word. Its end is found first, from the word alone, so
+  // that the next token's place waits on nothing else; its bytes are checked beside. The NUL
+  // after what chunk holds ends a token and is no whitespace, so a token cut by the chunk's end
+  // goes the long way, as does anything else, well formed or not, that is not a plain integer.
   const char* p = at;
-  const std::uint64_t fromStart = Word(p), afterSign = Word(p + 1);
-  const bool negative = *p == '-', sign = IsSign(*p);
-  const std::uint64_t signMask = 0 - std::uint64_t{sign};
-  p += sign;
-  std::size_t digits;
-  std::uint64_t magnitude = Digits(fromStart ^ ((fromStart ^ afterSign) & signMask), digits);
-  if (digits == WIDE) {
-    std::size_t more;
-    std::uint64_t low = Digits(Word(p + WIDE), more);  // below 10^16 < 2^63 with the first
-    if (more == WIDE) return ReadLongToken(expected);
-    magnitude = magnitude * POWERS[more] + low;
-    digits += more;
-  }
-  if (digits == 0 || !IsSpace(p[digits]) || !InRange(magnitude, negative))
-    return ReadLongToken(expected);
-  at = p + digits + 1;  // past the whitespace after it too
-  const std::uint64_t negativeMask = 0 - std::uint64_t{negative};
-  return static_cast<std::int32_t>((magnitude ^ negativeMask) - negativeMask);  // modulo 2^32
+  const std::uint64_t word = Word(p);
+  const std::uint64_t ends = Ends(word);
+  if (ends == 0) return ReadWideToken(expected, word);
+  const std::size_t length = static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+  const bool sign = IsSign(*p), negative = *p == '-';
+  if (length <= std::size_t{sign}) return ReadShortToken(expected);
+  const std::uint64_t values = ByteValues(word, sign) << 8 * (WIDE - length);
+  if (!AllDigits(values) || !IsSpace(p[length])) return ReadLongToken(expected);
+  at = p + length + 1;                       // past the whitespace after it too
+  return Signed(Combine(values), negative);  // at most 7 digits: in range
 }
 
 std::int32_t ReadInt(const Expected& expected, std::int32_t low, std::int32_t high) {
