@@ -404,17 +404,6 @@ std::int32_t Signed(std::uint64_t magnitude, bool negative) {
   return Signed(magnitude, negative);
 }
 
-[[noreturn]] [[gnu::cold]] void FailOutside(const Expected& expected, std::int32_t value,
-                                            std::int32_t low, std::int32_t high) {
-  const std::string range = std::to_string(low) + ".." + std::to_string(high);
-  if (expected.asValue != nullptr)
-    FailAtToken(std::string(expected.asValue) + " " + std::to_string(value) + " is outside " +
-                range);
-  const std::string is = Named(expected) + " is " + std::to_string(value);
-  if (low == 0 && high == INT32_MAX) FailAtToken(is + "; it may not be negative");
-  FailAtToken(is + "; it must be " + range);
-}
-
 }  // namespace
 
 void Fail(const std::string& what) {
@@ -476,11 +465,15 @@ std::int32_t ReadInt(const Expected& expected) {
   return Signed(Combine(values), negative);  // at most 7 digits: in range
 }
 
-std::int32_t ReadInt(const Expected& expected, std::int32_t low, std::int32_t high) {
-  const std::int32_t value = ReadInt(expected);
-  if (value < low || value > high) [[unlikely]]
-    FailOutside(expected, value, low, high);
-  return value;
+void FailOutside(const Expected& expected, std::int32_t value, std::int32_t low,
+                 std::int32_t high) {
+  const std::string range = std::to_string(low) + ".." + std::to_string(high);
+  if (expected.asValue != nullptr)
+    FailAtToken(std::string(expected.asValue) + " " + std::to_string(value) + " is outside " +
+                range);
+  const std::string is = Named(expected) + " is " + std::to_string(value);
+  if (low == 0 && high == INT32_MAX) FailAtToken(is + "; it may not be negative");
+  FailAtToken(is + "; it must be " + range);
 }
 
 void WriteOutput(std::string_view text) {

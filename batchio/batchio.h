@@ -42,10 +42,20 @@ void OnOutOfMemory(const char* what);
 // memory stays the same whatever the input; nothing past the chunk that ends the integer is read.
 std::int32_t ReadInt(const Expected& expected);
 
-// The next integer, which must be in low..high: else the run fails at it, with "... is V; it
-// must be LOW..HIGH", "... is V; it may not be negative" where the range is 0 and up, or
+// Fails at the last integer read, value, for being outside low..high, with "... is V; it must
+// be LOW..HIGH", "... is V; it may not be negative" where the range is 0 and up, or
 // "ASVALUE V is outside LOW..HIGH".
-std::int32_t ReadInt(const Expected& expected, std::int32_t low, std::int32_t high);
+[[noreturn]] [[gnu::cold]] void FailOutside(const Expected& expected, std::int32_t value,
+                                            std::int32_t low, std::int32_t high);
+
+// The next integer, which must be in low..high: else the run fails at it (FailOutside). Inline,
+// since a program reads most of its integers through it.
+inline std::int32_t ReadInt(const Expected& expected, std::int32_t low, std::int32_t high) {
+  const std::int32_t value = ReadInt(expected);
+  if (value < low || value > high) [[unlikely]]
+    FailOutside(expected, value, low, high);
+  return value;
+}
 
 // Fails with a message about the value of the last integer read, at its line and column.
 [[noreturn]] void FailAtToken(const std::string& what);
