@@ -59,11 +59,13 @@ std::string PlaceText(Place place) {
          std::to_string(place.column) + ": ";
 }
 
-// The line feeds in [first, last), summed a block at a time in one byte, which vectorises well.
+// The line feeds in [first, last), summed a block at a time in one byte, which vectorises well:
+// blocks of 240 bytes, below 256 and a whole number of 16-byte vectors, leave no bytes to sum
+// one at a time.
 std::int64_t Feeds(const char* first, const char* last) {
   std::int64_t feeds = 0;
   while (first != last) {
-    const char* stop = first + std::min<std::ptrdiff_t>(last - first, 255);
+    const char* stop = first + std::min<std::ptrdiff_t>(last - first, 240);
     unsigned char inBlock = 0;
     for (; first != stop; ++first) inBlock += *first == '\n';
     feeds += inBlock;
