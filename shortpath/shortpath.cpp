@@ -8,6 +8,7 @@
 // The route, which method settles which part of the graph and how each hands over to the next,
 // is described once, with the rules that choose it, at the head of the computing part below.
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -100,8 +101,10 @@ struct Bin {
 };
 std::array<Bin, BINS> bins;
 
+// Populated as it is mapped, since it fills whole: one call instead of a fault a page.
 unsigned char* NewBlock() {
-  void* block = mmap(nullptr, BLOCK, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* block = mmap(nullptr, BLOCK, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
   if (block == MAP_FAILED) OutOfMemory();
   return static_cast<unsigned char*>(block);
 }
@@ -127,6 +130,16 @@ void Put(std::int32_t tail, std::int32_t head, std::int32_t cost) {
   bin.next += RECORD;
 }
 
+// Asks for the pages that [from, to) covers, about to be written whole, in one call instead of a
+// fault a page. Only a hint: where the system cannot, they fault as they are written.
+void Prefault(const void* from, const void* to) {
+  if (from == to) return;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(from) / page * page;
+  madvise(reinterpret_cast<void*>(first), reinterpret_cast<std::uintptr_t>(to) - first,
+          MADV_POPULATE_WRITE);
+}
+
 // The end of the records in block, one of bin's.
 const unsigned char* RecordsEnd(const Bin& bin, const unsigned char* block) {
   return block == bin.blocks.back() ? bin.next : block + RECORDS * RECORD;
@@ -145,10 +158,13 @@ void SortByTail() {
     for (const unsigned char* block : bin.blocks)
       for (const unsigned char *at = block, *end = RecordsEnd(bin, block); at != end; at += RECORD)
         ++count[*at];
+    const std::int32_t first = placed;
     for (std::int32_t low = 0; low < 256 && (b << 8) + low <= n; ++low) {
       G[(b << 8) + low] = next[low] = placed;
       placed += count[low];
     }
+    Prefault(heads.get() + first, heads.get() + placed);
+    Prefault(costs.get() + first, costs.get() + placed);
     for (unsigned char* block : bin.blocks) {
       for (const unsigned char *at = block, *end = RecordsEnd(bin, block); at != end;
            at += RECORD) {
