@@ -93,7 +93,8 @@ std::int32_t readVertex(const char* what, std::int32_t index) {
 // the system as they fill: the sort then places a bin's arcs, at most a few hundred KiB of
 // the arrays, in cache, and gives each block back once its arcs are placed, so the arcs take at
 // most 7 bytes each at any time, reading included. Blocks are mapped, not allocated, so that
-// giving one back really returns its memory.
+// giving one back really returns its memory: its pages are dropped, and the mapping, which
+// neighbouring blocks share, is left whole (cutting holes in it costs the system more).
 struct Bin {
   std::vector<unsigned char*> blocks;
   unsigned char* next = nullptr;  // where the next record goes in the last block
@@ -175,7 +176,7 @@ void SortByTail() {
         heads[i] = static_cast<std::uint16_t>(record >> 8);
         costs[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 24));
       }
-      munmap(block, BLOCK);
+      madvise(block, BLOCK, MADV_DONTNEED);
     }
     bins[b] = {};
   }
