@@ -102,7 +102,8 @@ struct Bin {
 };
 std::array<Bin, BINS> bins;
 
-// Populated as it is mapped, since it fills whole: one call instead of a fault a page.
+// Populated as it is mapped, since all but a bin's last fill whole: one call instead of a fault
+// a page.
 unsigned char* NewBlock() {
   void* block = mmap(nullptr, BLOCK, PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
