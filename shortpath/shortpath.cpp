@@ -102,11 +102,12 @@ struct Bin {
 };
 std::array<Bin, BINS> bins;
 
-// Populated as it is mapped, since all but a bin's last fill whole: one call instead of a fault
-// a page.
-unsigned char* NewBlock() {
-  void* block = mmap(nullptr, BLOCK, PROT_READ | PROT_WRITE,
-                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+// A bin's blocks after its first are populated as they are mapped, since all but the last fill
+// whole: one call instead of a fault a page. A first block faults a page at a time, as it fills:
+// in a small graph it is the only one, and most of it stays empty.
+unsigned char* NewBlock(bool populated) {
+  const int flags = MAP_PRIVATE | MAP_ANONYMOUS | (populated ? MAP_POPULATE : 0);
+  void* block = mmap(nullptr, BLOCK, PROT_READ | PROT_WRITE, flags, -1, 0);
   if (block == MAP_FAILED) OutOfMemory();
   return static_cast<unsigned char*>(block);
 }
@@ -121,7 +122,7 @@ std::uint64_t InMemoryOrder(std::uint64_t word) {
 void Put(std::int32_t tail, std::int32_t head, std::int32_t cost) {
   Bin& bin = bins[tail >> 8];
   if (bin.next == bin.full) {
-    bin.blocks.push_back(NewBlock());
+    bin.blocks.push_back(NewBlock(!bin.blocks.empty()));
     bin.next = bin.blocks.back();
     bin.full = bin.next + RECORDS * RECORD;
   }
