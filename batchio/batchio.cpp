@@ -229,15 +229,13 @@ bool InRange(std::uint64_t magnitude, bool negative) {
   }
 }
 
-// A token taken a byte at a time: its value saturates and only what a message shows is kept.
+// A token taken a byte at a time: its value saturates.
 struct Token {
-  char shown[SHOWN];
   std::uint64_t length = 0;
   std::uint64_t magnitude = 0;  // at most SATURATED, so it never leaves 64 bits
   bool negative = false, digits = false, numeric = true;
 
   void Take(char ch) {
-    if (length < SHOWN) shown[length] = ch;
     if (length++ == 0 && IsSign(ch)) {
       negative = ch == '-';
     } else if (ch >= '0' && ch <= '9') {
@@ -251,12 +249,24 @@ struct Token {
   // Bad, and longer than a message shows: what follows can change neither the verdict nor the
   // message, so it is not read. Endless input that begins with a bad token fails at once.
   bool Settled() const { return length > SHOWN && (!numeric || !InRange(magnitude, negative)); }
+};
 
-  // The token as a message shows it: cut after SHOWN bytes, unprintable bytes escaped.
-  std::string Text() const {
+// What a message shows of a token: its first SHOWN bytes. Kept apart from the Token, so that
+// storing a byte here leaves the token's counts in registers: stored into the same object, every
+// byte made them be read back from memory, 1.2 times the time of a long token.
+struct Shown {
+  char bytes[SHOWN];
+
+  void Keep(std::uint64_t place, char ch) {
+    if (place < SHOWN) bytes[place] = ch;
+  }
+
+  // The token of length bytes as a message shows it: cut after SHOWN bytes, unprintable bytes
+  // escaped.
+  std::string Text(std::uint64_t length) const {
     std::string text;
     for (std::size_t i = 0; i < std::min<std::uint64_t>(length, SHOWN); ++i) {
-      unsigned char ch = shown[i];
+      unsigned char ch = bytes[i];
       if (ch >= ' ' && ch < 127) {
         text += static_cast<char>(ch);
       } else {
@@ -273,18 +283,27 @@ struct Token {
 // or one that is not a plain 32-bit integer, whose message this builds.
 [[gnu::noinline]] std::int32_t ReadLongToken(const Expected& expected) {
   Token token;
+  Shown shown;
+  const char* p = at;  // at, kept in a register but where a chunk is pulled
   while (!token.Settled()) {
-    if (at == end && !Refill()) break;
-    if (IsSpace(*at)) break;
-    token.Take(*at++);
+    if (p == end) {
+      at = p;
+      const bool pulled = Refill();
+      p = at;
+      if (!pulled) break;
+    }
+    if (IsSpace(*p)) break;
+    shown.Keep(token.length, *p);
+    token.Take(*p++);
   }
+  at = p;
   if (!token.numeric || !token.digits) {
     std::string name =
         expected.asToken != nullptr ? expected.asToken : Named(expected) + " (an integer)";
-    FailAtToken("expected " + name + ", found \"" + token.Text() + "\"");
+    FailAtToken("expected " + name + ", found \"" + shown.Text(token.length) + "\"");
   }
   if (!InRange(token.magnitude, token.negative))
-    FailAtToken(token.Text() + " is out of range -2147483648..2147483647");
+    FailAtToken(shown.Text(token.length) + " is out of range -2147483648..2147483647");
   auto magnitude = static_cast<std::int64_t>(token.magnitude);
   return static_cast<std::int32_t>(token.negative ? -magnitude : magnitude);
 }
