@@ -252,8 +252,8 @@ struct Token {
 };
 
 // What a message shows of a token: its first SHOWN bytes. Kept apart from the Token, so that
-// storing a byte here leaves the token's counts in registers: stored into the same object, every
-// byte made them be read back from memory, 1.2 times the time of a long token.
+// storing a byte here leaves the token's counts in registers: a byte stored into the same object
+// might change them, so they went through memory at every byte.
 struct Shown {
   char bytes[SHOWN];
 
