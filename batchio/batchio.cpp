@@ -219,9 +219,8 @@ bool InRange(std::uint64_t magnitude, bool negative) {
   return magnitude <= (negative ? 1ull << 31 : (1ull << 31) - 1);
 }
 
-// Moves at to the next token, pulling chunks as needed; fails at the end of the input. Kept out
-// of ReadInt, whose common token follows a single whitespace byte that it has taken already.
-[[gnu::noinline]] void SkipSpace(const Expected& expected) {
+// Moves at to the next token, pulling chunks as needed; fails at the end of the input.
+void SkipSpace(const Expected& expected) {
   while (true) {
     while (at != end && IsSpace(*at)) ++at;
     if (at != end) return;
