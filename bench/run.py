@@ -6,7 +6,7 @@
                          [--families a,b,...] [--out DIR] [--publish]
 
 By default (a few minutes, no root needed) it times shortpath, the input floor and the shared
-reader (from a file and from standard input) on every graph family, the input path alone (family
+reader (from a file and from a pipe) on every graph family, the input path alone (family
 0, nothing to solve), and rookcount beside the output floor. --libraries adds the Boost Graph Library and LEMON (installed with apt-get if
 missing, which needs root), --growth times the growth families (w and x, the worst two at
 1,000,000 arcs, unless --growth-families says otherwise) as m doubles from 125,000 to
@@ -51,7 +51,7 @@ STYLE = {
     "shortpath": ("#1f77b4", "o"),
     "baseline": ("#7f7f7f", "s"),
     "shared reader": ("#2ca02c", "v"),
-    "shared reader, standard input": ("#98df8a", "^"),
+    "shared reader, from a pipe": ("#98df8a", "^"),
     "Boost Graph Library": ("#d62728", "D"),
     "LEMON": ("#9467bd", "P"),
 }
@@ -117,10 +117,10 @@ def build_baseline(commit):
 
 
 class Contender:
-    def __init__(self, name, argv, inputs, checked=True, limit=None, stdin=None):
+    def __init__(self, name, argv, inputs, checked=True, limit=None, piped=None):
         self.name, self.argv, self.inputs = name, argv, inputs
         self.checked, self.limit = checked, limit  # limit: None, or seconds before it is stopped
-        self.stdin = stdin  # the name of one of inputs to give it on standard input, or None
+        self.piped = piped  # the name of one of inputs to write into its standard input, or None
         self.times, self.peak, self.over = [], 0, False
 
 
@@ -129,11 +129,16 @@ def timed(contender, outfile):
     with tempfile.TemporaryDirectory() as cwd:
         for name, path in contender.inputs.items():
             shutil.copy(path, os.path.join(cwd, name))
-        stdin = open(os.path.join(cwd, contender.stdin), "rb") if contender.stdin else subprocess.DEVNULL
         start = time.perf_counter()
+        # a pipe that another process writes as the contender reads it, as `cat file | program`
+        feeder = subprocess.Popen(["cat", contender.piped], cwd=cwd, stdout=subprocess.PIPE,
+                                  start_new_session=True) if contender.piped else None
         proc = subprocess.Popen([os.path.join(TOOLS, "peak")] + contender.argv, cwd=cwd,
-                                stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                stdin=feeder.stdout if feeder else subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                 start_new_session=True)
+        if feeder:
+            feeder.stdout.close()  # the contender's end alone is open: it sees the end of the input
         try:
             _, err = proc.communicate(timeout=contender.limit)
         except subprocess.TimeoutExpired:
@@ -141,8 +146,9 @@ def timed(contender, outfile):
             proc.communicate()
             return None
         finally:
-            if contender.stdin:
-                stdin.close()
+            if feeder:
+                feeder.kill()
+                feeder.wait()
         seconds = time.perf_counter() - start
         if proc.returncode != 0:
             sys.exit(f"{contender.name} failed with status {proc.returncode}: {err.decode()}")
@@ -277,14 +283,14 @@ def rookcount(args, report):
 
 
 def with_readers(inputs):
-    """The floor, shortpath, and the shared reader from the file and from standard input."""
+    """The floor, shortpath, and the shared reader from the file and from a pipe."""
     reader = os.path.join(TOOLS, "read_reader")
     return [
         Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
         Contender("shortpath", [os.path.join(BIN, "shortpath")], inputs),
         Contender("shared reader", [reader], inputs, checked=False),
-        Contender("shared reader, standard input", [reader, "-"], inputs, checked=False,
-                  stdin="bellmanford.in"),
+        Contender("shared reader, from a pipe", [reader, "-"], inputs, checked=False,
+                  piped="bellmanford.in"),
     ]
 
 
@@ -306,13 +312,13 @@ def shortpath(args, report):
             ]
         results[family] = compare(f"family {family}", contenders, "bellmanford.out", args.runs)
     before = f"shortpath at {args.baseline} / floor" if args.baseline else None
-    head = ["family", "shortpath / floor", before, "reader / floor", "reader, standard input / file",
+    head = ["family", "shortpath / floor", before, "reader / floor", "reader, from a pipe / file",
             "Boost / shortpath" if args.libraries else None,
             "LEMON / shortpath" if args.libraries else None, "shortpath peak memory"]
     rows = []
     for family, r in results.items():
         cells = [family, ratio(r, "shortpath"), before and ratio(r, "baseline"),
-                 ratio(r, "shared reader"), ratio(r, "shared reader, standard input", "shared reader"),
+                 ratio(r, "shared reader"), ratio(r, "shared reader, from a pipe", "shared reader"),
                  args.libraries and ratio(r, "Boost Graph Library", "shortpath"),
                  args.libraries and ratio(r, "LEMON", "shortpath"),
                  f"{r['shortpath']['peak_kib'] / 1024:.1f} MiB"]
@@ -402,7 +408,7 @@ GROWTH_SIZES = [125000, 250000, 500000, 1000000, 2000000, 4000000, 8000000]
 
 def input_path(args, report):
     """The input path alone, on a graph with nothing to solve (family 0): the shared reader from a
-    file and from standard input, and shortpath reading, checking and building its arrays, each
+    file and from a pipe, and shortpath reading, checking and building its arrays, each
     against the floor; peak memory, and what each arc added from one size to the next. With
     --memory, at 1,000,000, 3,000,000 and 10,000,000 arcs, else at m."""
     sizes = (1000000, 3000000, 10000000) if args.memory else (args.m,)
@@ -413,12 +419,12 @@ def input_path(args, report):
         peak = r["shortpath"]["peak_kib"]
         added = f"{(peak - before[1]) * 1024 / (m - before[0]):.2f} bytes" if before else "-"
         rows.append([f"{m:,}", ratio(r, "shared reader"),
-                     ratio(r, "shared reader, standard input", "shared reader"), ratio(r, "shortpath"),
+                     ratio(r, "shared reader, from a pipe", "shared reader"), ratio(r, "shortpath"),
                      f"{peak / 1024:.1f} MiB", f"{peak * 1024 / m:.2f} bytes", added])
         before, results[m] = (m, peak), r
     report.section(f"the input path, family 0 (nothing to solve), n = 50,000: medians of {args.runs} "
                    "runs, spread min-max",
-                   table(["m", "reader / floor", "reader, standard input / file",
+                   table(["m", "reader / floor", "reader, from a pipe / file",
                           "shortpath (reading and arrays) / floor", "shortpath peak memory",
                           "peak / m", "per arc added"], rows))
     return results
