@@ -138,7 +138,7 @@ def timed(contender, outfile):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                 start_new_session=True)
         if feeder:
-            feeder.stdout.close()  # the contender's end alone is open: it sees the end of the input
+            feeder.stdout.close()  # the contender holds the read end alone: cat stops if it does
         try:
             _, err = proc.communicate(timeout=contender.limit)
         except subprocess.TimeoutExpired:
