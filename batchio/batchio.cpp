@@ -16,10 +16,15 @@
 #include <cstring>
 #include <new>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr std::size_t CHUNK = 1 << 16;           // bytes pulled at a time
 constexpr std::size_t WIDE = 8;                  // bytes a token's digits are looked at at once
+constexpr std::size_t WINDOW = 64;               // bytes whose whitespace ReadPlain finds at once
 constexpr std::size_t SHOWN = 24;                // bytes of a token that a message shows
 constexpr std::uint64_t SATURATED = 1ull << 32;  // a magnitude past every 32-bit value
 constexpr char MARK[] = "\xEF\xBB\xBF";  // a UTF-8 byte-order mark, which some editors write
@@ -38,8 +43,9 @@ int fin = STDIN_FILENO;  // the input file's descriptor, or standard input's
 int fout = -1;           // the output file's, or -1 when the program writes standard output
 bool outputClosed;       // standard output was closed when the program started
 
-// The bytes pulled last, a NUL after them, and room for a wide load that starts at any of them
-alignas(WIDE) char chunk[CHUNK + 2 * WIDE];
+// The bytes pulled last, a NUL after them, and room for a window, and a wide load at any byte of
+// it, that starts at any of them
+alignas(WINDOW) char chunk[CHUNK + WINDOW + 2 * WIDE];
 const char* at = chunk;   // the next byte of chunk not taken
 const char* end = chunk;  // the end of what chunk holds
 bool started = false;     // the first chunk has been pulled
@@ -51,6 +57,10 @@ std::int64_t lines = 0;      // line feeds before chunk[0]
 std::int64_t lineStart = 0;  // the position where the line holding chunk[0] starts
 
 std::int64_t tokenStart;  // where the last token starts, in the input
+
+// Where the window that ReadPlain classified last starts in chunk, or nullptr once chunk has
+// been pulled again since: a call that starts in it goes on from what it found.
+const char* classified = nullptr;
 
 // ---- failing ----
 
@@ -163,6 +173,7 @@ bool Refill() {
     lineStart = base + lastFeed + 1;
   }
   base += end - chunk;
+  classified = nullptr;
   std::size_t got = Pull(chunk, CHUNK);
   at = chunk;
   end = chunk + got;
@@ -483,6 +494,223 @@ std::int32_t ReadInt(const Expected& expected) {
   if (!AllDigits(values) || !IsSpace(p[length])) return ReadLongToken(expected);
   at = p + length + 1;                       // past the whitespace after it too
   return Signed(Combine(values), negative);  // at most 7 digits: in range
+}
+
+// ---- many tokens at once ----
+
+#if defined(__x86_64__)
+
+// ReadPlain finds the whitespace of a window of bytes at once, and converts plain integers two at
+// a time: each pair's digits are moved into the two halves of a vector, ending at the top of
+// each, and summed with their weights in three steps (2, 4, then 8 digits a group). That needs
+// SSSE3's byte shuffle and byte multiply, so it is built for SSSE3 and used where the machine
+// has it, as every x86-64 made since about 2011 does.
+#define PLAIN_TARGET [[gnu::target("ssse3"), gnu::always_inline]] inline
+
+// The whitespace among the WINDOW bytes at p, a bit a byte: bit i for p[i].
+PLAIN_TARGET std::uint64_t Spaces(const char* p) {
+  std::uint64_t spaces = 0;
+  for (std::size_t i = 0; i < WINDOW; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    // ' ', or '\t'..'\r': 9..13, which less 9 are the bytes that 4 does not exceed
+    const __m128i control = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
+    const __m128i space = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
+                                       _mm_cmpeq_epi8(_mm_min_epu8(control, _mm_set1_epi8(4)), control));
+    spaces |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(space))} << i;
+  }
+  return spaces;
+}
+std::uint64_t lastSpaces;  // the whitespace of the window at classified
+
+// For each length 1..WIDE, the shuffle that moves that many digits from the start of a vector's
+// half to its top, zeros below them: into the low half from the low half, and into the high half
+// from the high half.
+struct Shuffles {
+  std::uint64_t low[WIDE + 1], high[WIDE + 1];
+};
+constexpr Shuffles SHUFFLES = [] {
+  Shuffles shuffles{};
+  for (std::size_t length = 1; length <= WIDE; ++length)
+    for (std::size_t i = 0; i < WIDE; ++i) {
+      const bool digit = i >= WIDE - length;  // 0x80 zeroes a byte
+      const std::uint64_t from = digit ? i - (WIDE - length) : 0x80;
+      shuffles.low[length] |= from << 8 * i;
+      shuffles.high[length] |= (digit ? from + WIDE : 0x80) << 8 * i;
+    }
+  return shuffles;
+}();
+
+PLAIN_TARGET __m128i Half(const void* p) {
+  return _mm_loadl_epi64(static_cast<const __m128i*>(p));
+}
+
+// The values of the digits at a, aLength of them, and at b, in the low and high 32 bits; false
+// where a byte among them is not a digit.
+PLAIN_TARGET bool TwoValues(const char* a, std::size_t aLength, const char* b, std::size_t bLength,
+                            std::uint64_t& both) {
+  const __m128i bytes = _mm_xor_si128(_mm_unpacklo_epi64(Half(a), Half(b)), _mm_set1_epi8('0'));
+  const __m128i digits = _mm_shuffle_epi8(
+      bytes, _mm_unpacklo_epi64(Half(&SHUFFLES.low[aLength]), Half(&SHUFFLES.high[bLength])));
+  const __m128i above9 = _mm_subs_epu8(digits, _mm_set1_epi8(9));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(above9, _mm_setzero_si128())) != 0xFFFF) return false;
+  const __m128i pairs = _mm_maddubs_epi16(digits, _mm_set1_epi16(1 << 8 | 10));
+  const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(1 << 16 | 100));
+  const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(1 << 16 | 10000));
+  both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
+  return true;
+}
+
+// ReadPlain where the machine has SSSE3. A window starts at a token, or past whitespace; the
+// tokens that end in it are taken two at a time, and a last one alone only where it starts the
+// window or is the last wanted: otherwise it is left for the next window, which starts there.
+[[gnu::target("ssse3")]] std::size_t ReadPlainWide(std::int32_t* values, std::size_t most) {
+  const char* p = at;
+  const char* resume = p;  // past the whitespace after the last token taken
+  std::size_t taken = 0;
+  // A call that starts inside the window that the one before classified last takes what was
+  // found there, shifted: the bytes past that window's end are then not known, and count as a
+  // token's, which does not end. Each window after the first is classified afresh.
+  std::size_t shift = WINDOW;
+  if (classified != nullptr && p >= classified && p < classified + WINDOW)
+    shift = static_cast<std::size_t>(p - classified);
+  for (;; shift = WINDOW) {
+    if (shift == WINDOW) {
+      lastSpaces = Spaces(p);
+      classified = p;
+      shift = 0;
+    }
+    const std::uint64_t spaces = lastSpaces >> shift;
+    // bit i: a token starts at p[i]; the whitespace after one is p[i]
+    std::uint64_t starts = ~spaces & (spaces << 1 | 1), ends = spaces & ~(spaces << 1 | 1);
+    // Takes the next token, which ends in the window: 1 to 2 WIDE digits after a sign, if
+    // any, whose value is a 32-bit integer. Leaves at at it where it is not such a token.
+    auto takeOne = [&]() __attribute__((target("ssse3"), always_inline)) {
+      const int start = std::countr_zero(starts), stop = std::countr_zero(ends);
+      starts &= starts - 1;
+      ends &= ends - 1;
+      const bool sign = IsSign(p[start]), negative = p[start] == '-';
+      const char* digits = p + start + sign;
+      const auto length = static_cast<std::size_t>(stop - start - sign);
+      std::uint64_t both, magnitude = SATURATED;
+      if (length - 1 < WIDE) {
+        if (TwoValues(digits, length, digits, length, both)) magnitude = both & 0xFFFFFFFF;
+      } else if (length - 1 < 2 * WIDE) {  // the digits before the last WIDE, and those
+        if (TwoValues(digits, length - WIDE, digits + length - WIDE, WIDE, both))
+          magnitude = (both & 0xFFFFFFFF) * POWERS[WIDE] + (both >> 32);
+      }
+      if (!InRange(magnitude, negative)) {
+        at = p + start;
+        return false;
+      }
+      values[taken++] = Signed(magnitude, negative);
+      resume = p + stop + 1;
+      return true;
+    };
+    // Takes the next two tokens, which end in the window, at once where both have at most
+    // WIDE digits, and otherwise one after the other.
+    auto takeTwo = [&]() __attribute__((target("ssse3"), always_inline)) {
+      const std::uint64_t secondStarts = starts & (starts - 1), secondEnds = ends & (ends - 1);
+      const int start0 = std::countr_zero(starts), end0 = std::countr_zero(ends);
+      const int start1 = std::countr_zero(secondStarts), end1 = std::countr_zero(secondEnds);
+      const bool sign0 = IsSign(p[start0]), sign1 = IsSign(p[start1]);
+      const auto length0 = static_cast<std::size_t>(end0 - start0 - sign0);
+      const auto length1 = static_cast<std::size_t>(end1 - start1 - sign1);
+      std::uint64_t both;
+      if (length0 - 1 >= WIDE || length1 - 1 >= WIDE ||
+          !TwoValues(p + start0 + sign0, length0, p + start1 + sign1, length1, both))
+        return takeOne() && takeOne();
+      values[taken++] = Signed(both & 0xFFFFFFFF, p[start0] == '-');
+      values[taken++] = Signed(both >> 32, p[start1] == '-');
+      starts = secondStarts & (secondStarts - 1);
+      ends = secondEnds & (secondEnds - 1);
+      resume = p + end1 + 1;
+      return true;
+    };
+    while ((ends & (ends - 1)) != 0 && most - taken >= 2)
+      if (!takeTwo()) return taken;
+    if (ends != 0 && taken < most) {
+      if (std::countr_zero(starts) != 0 && most - taken >= 2) {
+        p += std::countr_zero(starts);  // with the one after it, in the next window
+        continue;
+      }
+      if (!takeOne()) return taken;
+    }
+    if (taken == most) {
+      at = resume;
+      return taken;
+    }
+    if (starts == 0) {
+      p += WINDOW;  // whitespace to the window's end
+    } else if ((starts & 1) == 0) {
+      p += std::countr_zero(starts);
+    } else if (shift != 0) {
+      continue;  // a token that may end past what was known: a window of its own
+    } else {
+      at = p;  // a token that starts the window and does not end in it
+      return taken;
+    }
+  }
+}
+
+#endif
+
+// Whether value is in range, unsigned arithmetic making the two comparisons one.
+bool InField(std::int32_t value, const Range& range) {
+  return static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(range.low) <=
+         static_cast<std::uint32_t>(range.high) - static_cast<std::uint32_t>(range.low);
+}
+
+// Moves at past count tokens from from, each of them whole in chunk.
+[[gnu::cold]] void SkipTokens(const char* from, std::size_t count) {
+  at = from;
+  for (; count > 0; --count) {
+    while (IsSpace(*at)) ++at;
+    while (!IsSpace(*at)) ++at;
+  }
+}
+
+// After a call that takes nothing, the calls after it take nothing at once: 1 of them, then 3,
+// 7 and so on up to IDLE while the calls between go on taking nothing. So an input whose tokens
+// are all too long for a window costs a call a token, not a window a token.
+constexpr std::size_t IDLE = 64;
+std::size_t idleCalls = 0, lastWait = 0;  // the calls still to wait, and how many the last wait was
+
+// The values are checked against their fields' ranges once all are converted, a field at a
+// time, without a branch: a branch on each value in the conversion's loop slowed it by a fifth,
+// and so did a check that went through the fields in turn. Where one is outside its range, the
+// values stop before the first such, and at goes back to it.
+std::size_t ReadPlain(std::int32_t* values, std::size_t most, std::span<const Range> fields,
+                      std::size_t first) {
+  std::size_t taken = 0;
+  const char* from = at;
+#if defined(PLAIN_TARGET)
+  static const bool wide = __builtin_cpu_supports("ssse3");
+  if (!wide) return 0;
+  if (idleCalls > 0) {
+    --idleCalls;
+    return 0;
+  }
+  taken = ReadPlainWide(values, most);
+  if (taken == 0) idleCalls = lastWait = std::min(2 * lastWait + 1, IDLE);
+  else lastWait = 0;
+#else
+  (void)most;
+#endif
+  const std::size_t period = fields.size();
+  auto after = [period](std::size_t field) { return field + 1 == period ? 0 : field + 1; };
+  bool outside = false;
+  for (std::size_t k = 0, field = first; k < std::min(period, taken); ++k, field = after(field)) {
+    const Range& range = fields[field];
+    if (range.low == INT32_MIN && range.high == INT32_MAX) continue;
+    for (std::size_t j = k; j < taken; j += period) outside |= !InField(values[j], range);
+  }
+  if (outside) [[unlikely]] {
+    std::size_t k = 0;
+    for (std::size_t field = first; InField(values[k], fields[field]); field = after(field)) ++k;
+    SkipTokens(from, k);
+    return k;
+  }
+  return taken;
 }
 
 void FailOutside(const Expected& expected, std::int32_t value, std::int32_t low,

@@ -3,7 +3,9 @@
 // written whole or left empty.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,6 +58,21 @@ inline std::int32_t ReadInt(const Expected& expected, std::int32_t low, std::int
     FailOutside(expected, value, low, high);
   return value;
 }
+
+// The range of one field of the records that ReadPlain takes.
+struct Range {
+  std::int32_t low, high;
+};
+
+// Takes many of the next integers at once into values, at most most of them, and returns how
+// many: those that are plain (an optional sign and 1 to 16 digits), lie wholly in the chunk at
+// hand with a whitespace byte after them, and are each in the range of its field, the fields
+// taking turns from fields[first]. It stops before the first token it does not take, which the
+// next ReadInt then takes, and reports if it is bad or, given the field's range, outside it. It
+// may take none: it takes none where the machine lacks the vector instructions it needs, and for
+// a while after a call that took none. It pulls nothing, so it reads nothing ReadInt would not.
+std::size_t ReadPlain(std::int32_t* values, std::size_t most, std::span<const Range> fields,
+                      std::size_t first);
 
 // Fails with a message about the value of the last integer read, at its line and column.
 [[noreturn]] void FailAtToken(const std::string& what);

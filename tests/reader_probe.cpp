@@ -2,6 +2,12 @@
 // built with PROBE_FILE defined and otherwise from standard input, writing each on a line of
 // standard output as it goes. Every run ends in the reader's message: at a bad token, or at the
 // end of the input.
+//
+// Built with PROBE_PLAIN defined, it takes them as the programs that read records do: many at a
+// time (ReadPlain), as fields of records of three whose second is in -99900..99900 (FIELDS), and
+// one at a time (ReadInt, with the field's range) where ReadPlain takes none. It asks for 1 to
+// 9 at a time in turn, so that every count of tokens is asked for at every place.
+#include <climits>
 #include <cstdio>
 
 #include "batchio.h"
@@ -12,8 +18,26 @@ constexpr const char* INPUT = "reader.in";
 constexpr const char* INPUT = nullptr;  // standard input
 #endif
 
+constexpr Expected AN_INTEGER{.what = "an integer", .asToken = "an integer"};
+
+#ifdef PROBE_PLAIN
+constexpr Range FIELDS[] = {{INT32_MIN, INT32_MAX}, {-99900, 99900}, {INT32_MIN, INT32_MAX}};
+#endif
+
 int main() {
   OpenFiles("reader_probe", INPUT, nullptr);
-  while (true)
-    std::printf("%d\n", ReadInt({.what = "an integer", .asToken = "an integer"}));  // exit flushes
+#ifdef PROBE_PLAIN
+  std::int32_t values[9];
+  for (std::size_t field = 0, ask = 1;; ask = ask % 9 + 1) {
+    const std::size_t got = ReadPlain(values, ask, FIELDS, field);
+    for (std::size_t k = 0; k < got; ++k) std::printf("%d\n", values[k]);  // exit flushes
+    field = (field + got) % 3;
+    if (got < ask) {  // a token that only ReadInt takes
+      std::printf("%d\n", ReadInt(AN_INTEGER, FIELDS[field].low, FIELDS[field].high));
+      field = (field + 1) % 3;
+    }
+  }
+#else
+  while (true) std::printf("%d\n", ReadInt(AN_INTEGER));  // exit flushes
+#endif
 }

@@ -1,5 +1,6 @@
 """The shared reader against a plain model of the input rules, on seeded random token streams
-through a file and through standard input: python3 reader_random.py PROBE PROBE_FILE
+through a file and through standard input, one integer at a time and many at a time:
+python3 reader_random.py PROBE PROBE_FILE PROBE_PLAIN PROBE_PLAIN_FILE
 
 Each stream is whitespace, then plain integers up to about a chunk's end (64 KiB, where a file's
 reads end), then a few tokens of every kind: signed, padded with zeros, of every length up to well past
@@ -11,6 +12,9 @@ Beside them, through a file, whose reads end at every chunk's end: plain integer
 length up to 40 bytes, each at every offset from a chunk's end up to past the word loaded after
 it, with every whitespace byte after it; and every byte that cannot belong to an integer, inside
 a token, alone and at a chunk's end.
+
+Every case goes through both kinds of probe: the plain probes take the integers as fields of
+records of three, the second of which must be in FIELD, and ask for 1 to 9 at a time in turn.
 """
 
 import itertools
@@ -28,6 +32,7 @@ MARK = b"\xef\xbb\xbf"
 TOKEN = re.compile(rb"[^ \t\n\v\f\r]+")  # a run of bytes that are not whitespace
 SPREAD = bytes(WHITESPACE[b % len(WHITESPACE)] for b in range(256))  # random bytes to whitespace
 LOW, HIGH = -2**31, 2**31 - 1
+FIELD = (-99900, 99900)  # the range of the plain probes' second field of three: a few plain values are outside
 
 
 def shown(token):
@@ -51,9 +56,9 @@ def verdict(token):
     return judge(token)
 
 
-def model(data, name, whole):
+def model(data, name, whole, fields=False):
     """What the probe writes: its output, and its message. name is what messages call the input
-    and whole what they call its end."""
+    and whole what they call its end; fields, whether it is a plain probe."""
     start = len(MARK) if data.startswith(MARK) else 0
     out = []
 
@@ -66,10 +71,13 @@ def model(data, name, whole):
     # TOKEN, for its place, only where there is one
     for k, token in enumerate(data[start:].split()):
         value = verdict(token)
-        if isinstance(value, int):
+        outside = fields and k % 3 == 1 and isinstance(value, int) and not FIELD[0] <= value <= FIELD[1]
+        if isinstance(value, int) and not outside:
             out.append(f"{value}\n")
             continue
         at = next(itertools.islice(TOKEN.finditer(data, start), k, None)).start()
+        if outside:
+            return "".join(out).encode(), place(at) + f"an integer is {value}; it must be {FIELD[0]}..{FIELD[1]}"
         if value == "not an integer":
             return "".join(out).encode(), place(at) + f'expected an integer, found "{shown(token)}"'
         return "".join(out).encode(), place(at) + f"{shown(token)} is out of range -2147483648..2147483647"
@@ -187,25 +195,27 @@ def bad_bytes():
 
 
 def main():
-    piped, filed = Program(sys.argv[1]), Program(sys.argv[2], "reader.in")
     seeds = range(SEED, SEED + 200)  # each stream from a seed of its own, which its name gives
-    rngs = [random.Random(seed) for seed in seeds]
-    streams = [stream(rng) for rng in rngs]
-    def case(name, data, given, *where):
-        out, err = model(data, *where)
-        return Case(name, given, out, 1, err)
-    through_file = [case(f"seed {seed}: {len(data)} bytes, file", data, data, "reader.in", "the file")
-                    for seed, data in zip(seeds, streams)]
-    through_pipe = [case(f"seed {seed}: {len(data)} bytes, standard input", data,
-                         Pieces(cuts(data, rng)), "standard input", "the input")
-                    for seed, data, rng in zip(seeds, streams, rngs)]
-    through_file += [case(f"integers at chunk ends, stream {k}", data, data, "reader.in", "the file")
-                     for k, data in enumerate(at_chunk_ends(random.Random(SEED)))]
-    through_file += [case(name, data, data, "reader.in", "the file") for name, data in bad_bytes()]
-    results = zip(through_file + through_pipe,
-                  run_all(filed, through_file) + run_all(piped, through_pipe))
-    report([(case.name, mismatches(case, result)) for case, result in results],
-           through_file + through_pipe)
+    streams = [stream(random.Random(seed)) for seed in seeds]
+    cases, results = [], []
+    for kind, piped, filed in (("", sys.argv[1], sys.argv[2]), ("plain, ", sys.argv[3], sys.argv[4])):
+        rngs = [random.Random(seed) for seed in seeds]
+        for rng in rngs:
+            stream(rng)  # the same state as the stream was made with, for its cuts
+        def case(name, data, given, *where):
+            out, err = model(data, *where, fields=bool(kind))
+            return Case(kind + name, given, out, 1, err)
+        through_file = [case(f"seed {seed}: {len(data)} bytes, file", data, data, "reader.in", "the file")
+                        for seed, data in zip(seeds, streams)]
+        through_pipe = [case(f"seed {seed}: {len(data)} bytes, standard input", data,
+                             Pieces(cuts(data, rng)), "standard input", "the input")
+                        for seed, data, rng in zip(seeds, streams, rngs)]
+        through_file += [case(f"integers at chunk ends, stream {k}", data, data, "reader.in", "the file")
+                         for k, data in enumerate(at_chunk_ends(random.Random(SEED)))]
+        through_file += [case(name, data, data, "reader.in", "the file") for name, data in bad_bytes()]
+        cases += through_file + through_pipe
+        results += run_all(Program(filed, "reader.in"), through_file) + run_all(Program(piped), through_pipe)
+    report([(case.name, mismatches(case, result)) for case, result in zip(cases, results)], cases)
 
 
 if __name__ == "__main__":
