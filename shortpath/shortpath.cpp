@@ -185,16 +185,39 @@ void SortByTail() {
   G[n + 1] = m;
 }
 
-// Reads the graph into G, heads and costs, the arcs of each tail together.
+// Field `field` (0 the tail, 1 the head, 2 the cost) of arc `arc`, read alone: a token where
+// the reading many at a time stopped, which this reports if it is bad or out of range.
+std::int32_t ReadField(std::int32_t arc, std::size_t field) {
+  if (field == 0) return readVertex("the tail of arc", arc);
+  if (field == 1) return readVertex("the head of arc", arc);
+  return ReadInt({"the cost of arc", arc});
+}
+
+// Reads the graph into G, heads and costs, the arcs of each tail together. The arcs' integers
+// are taken many at a time into a buffer, which holds the fields of arcs from arc `next` on.
 void ReadGraph() {
   n = ReadInt({"the vertex count"}, 1, DIM - 1);
   m = ReadInt({"the arc count"}, 0, INT32_MAX);
 
   G.assign(n + 2, 0);
-  for (std::int32_t i = 1; i <= m; ++i) {
-    const std::int32_t tail = readVertex("the tail of arc", i);
-    const std::int32_t head = readVertex("the head of arc", i);
-    Put(tail, head, ReadInt({"the cost of arc", i}));
+  const std::array<Range, 3> fields = {{{1, n}, {1, n}, {INT32_MIN, INT32_MAX}}};
+  constexpr std::size_t BATCH = 3 * 128;
+  std::array<std::int32_t, BATCH> buffer;
+  std::size_t held = 0;  // always fewer than 3 before the buffer is filled
+  for (std::int32_t next = 1; next <= m;) {
+    const auto wanted = static_cast<std::size_t>(
+        std::min<std::int64_t>(BATCH - held, 3 * (std::int64_t{m} - next + 1) - held));
+    const std::size_t got = ReadPlain(buffer.data() + held, wanted, fields, held);
+    held += got;
+    if (got < wanted) {  // stopped before a token that only ReadInt takes
+      buffer[held] = ReadField(next + static_cast<std::int32_t>(held / 3), held % 3);
+      ++held;
+    }
+    std::size_t k = 0;
+    for (; k + 3 <= held; k += 3) Put(buffer[k], buffer[k + 1], buffer[k + 2]);
+    next += static_cast<std::int32_t>(k / 3);
+    std::copy(buffer.begin() + k, buffer.begin() + held, buffer.begin());
+    held -= k;
   }
   SortByTail();
 }
