@@ -162,6 +162,7 @@ void FillFirst() {
 // Moves on to the next chunk, after counting the lines of the one it drops; false at the end.
 // The input is first pulled here, when the program first asks for an integer.
 bool Refill() {
+  classified = nullptr;
   if (!started) {
     FillFirst();
     return end != chunk;
@@ -173,7 +174,6 @@ bool Refill() {
     lineStart = base + lastFeed + 1;
   }
   base += end - chunk;
-  classified = nullptr;
   std::size_t got = Pull(chunk, CHUNK);
   at = chunk;
   end = chunk + got;
