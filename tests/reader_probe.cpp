@@ -5,7 +5,7 @@
 //
 // Built with PROBE_PLAIN defined, it takes them as the programs that read records do: many at a
 // time (ReadPlain), as fields of records of three whose second is in -99900..99900 (FIELDS), and
-// one at a time (ReadInt, with the field's range) where ReadPlain takes none. It asks for 1 to
+// one at a time (ReadInt, with the field's range) where ReadPlain stops short. It asks for 1 to
 // 9 at a time in turn, so that every count of tokens is asked for at every place.
 #include <climits>
 #include <cstdio>
