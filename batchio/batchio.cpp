@@ -669,10 +669,11 @@ bool InField(std::int32_t value, const Range& range) {
   }
 }
 
-// After a call that takes nothing, the calls after it take nothing at once: 1 of them, then 3,
-// 7 and so on up to IDLE while the calls between go on taking nothing. So an input whose tokens
-// are all too long for a window costs a call a token, not a window a token.
-constexpr std::size_t IDLE = 64;
+// After a call that stops short having taken fewer than FEW, the calls after it take nothing at
+// once: 1 of them, then 3, 7 and so on up to IDLE while the calls between go on so. So an input
+// whose tokens are all, or every other one, too long for a window costs a call a token, not a
+// window a token; a call stops short otherwise only at the end of a chunk.
+constexpr std::size_t FEW = 8, IDLE = 64;
 std::size_t idleCalls = 0, lastWait = 0;  // the calls still to wait, and how many the last wait was
 
 // The values are checked against their fields' ranges once all are converted, a field at a
@@ -691,7 +692,7 @@ std::size_t ReadPlain(std::int32_t* values, std::size_t most, std::span<const Ra
     return 0;
   }
   taken = ReadPlainWide(values, most);
-  if (taken == 0) idleCalls = lastWait = std::min(2 * lastWait + 1, IDLE);
+  if (taken < std::min(most, FEW)) idleCalls = lastWait = std::min(2 * lastWait + 1, IDLE);
   else lastWait = 0;
 #else
   (void)most;
