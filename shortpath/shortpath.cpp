@@ -194,7 +194,8 @@ std::int32_t ReadField(std::int32_t arc, std::size_t field) {
 }
 
 // Reads the graph into G, heads and costs, the arcs of each tail together. The arcs' integers
-// are taken many at a time into a buffer, which holds the fields of arcs from arc `next` on.
+// are taken many at a time into a buffer, and where that stops short, the rest of the arc it
+// stopped in one field at a time: so the buffer holds whole arcs, from arc `next` on.
 void ReadGraph() {
   n = ReadInt({"the vertex count"}, 1, DIM - 1);
   m = ReadInt({"the arc count"}, 0, INT32_MAX);
@@ -203,21 +204,17 @@ void ReadGraph() {
   const std::array<Range, 3> fields = {{{1, n}, {1, n}, {INT32_MIN, INT32_MAX}}};
   constexpr std::size_t BATCH = 3 * 128;
   std::array<std::int32_t, BATCH> buffer;
-  std::size_t held = 0;  // always fewer than 3 before the buffer is filled
   for (std::int32_t next = 1; next <= m;) {
-    const auto wanted = static_cast<std::size_t>(
-        std::min<std::int64_t>(BATCH - held, 3 * (std::int64_t{m} - next + 1) - held));
-    const std::size_t got = ReadPlain(buffer.data() + held, wanted, fields, held);
-    held += got;
-    if (got < wanted) {  // stopped before a token that only ReadInt takes
-      buffer[held] = ReadField(next + static_cast<std::int32_t>(held / 3), held % 3);
-      ++held;
+    const auto wanted =
+        static_cast<std::size_t>(std::min<std::int64_t>(BATCH, 3 * (std::int64_t{m} - next + 1)));
+    std::size_t held = ReadPlain(buffer.data(), wanted, fields, 0);
+    if (held < wanted) {
+      do {
+        buffer[held] = ReadField(next + static_cast<std::int32_t>(held / 3), held % 3);
+      } while (++held % 3 != 0);
     }
-    std::size_t k = 0;
-    for (; k + 3 <= held; k += 3) Put(buffer[k], buffer[k + 1], buffer[k + 2]);
-    next += static_cast<std::int32_t>(k / 3);
-    std::copy(buffer.begin() + k, buffer.begin() + held, buffer.begin());
-    held -= k;
+    for (std::size_t k = 0; k < held; k += 3) Put(buffer[k], buffer[k + 1], buffer[k + 2]);
+    next += static_cast<std::int32_t>(held / 3);
   }
   SortByTail();
 }
