@@ -102,14 +102,37 @@ struct Bin {
 };
 std::array<Bin, BINS> bins;
 
-// A bin's blocks after its first are populated as they are mapped, since all but the last fill
-// whole: one call instead of a fault a page. A first block faults a page at a time, as it fills:
-// in a small graph it is the only one, and most of it stays empty.
-unsigned char* NewBlock(bool populated) {
-  const int flags = MAP_PRIVATE | MAP_ANONYMOUS | (populated ? MAP_POPULATE : 0);
-  void* block = mmap(nullptr, BLOCK, PROT_READ | PROT_WRITE, flags, -1, 0);
-  if (block == MAP_FAILED) OutOfMemory();
-  return static_cast<unsigned char*>(block);
+unsigned char* Map(std::size_t bytes, int flags) {
+  void* at =
+      mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | flags, -1, 0);
+  if (at == MAP_FAILED) OutOfMemory();
+  return static_cast<unsigned char*>(at);
+}
+
+// A bin's first block faults a page at a time, as it fills: in a small graph it is the only one,
+// and most of it stays empty. The first blocks are mapped together, once. A bin's later blocks
+// fill whole but for its last, so they are mapped populated, SEGMENT at a time: a call for
+// every 128 KiB, not for every block, nor a fault for every page. What the last segment has
+// left at the end of the reading is given back (see SortByTail); more blocks a segment would
+// raise the peak by what it leaves.
+constexpr std::size_t SEGMENT = 8;
+unsigned char* firstBlocks = nullptr;  // BINS blocks, the first of each bin
+std::int32_t firstsTaken = 0;
+unsigned char* segmentNext = nullptr;  // the next block of the segment in use, and its end
+unsigned char* segmentEnd = nullptr;
+
+unsigned char* NewBlock(bool first) {
+  if (first) {
+    if (firstBlocks == nullptr) firstBlocks = Map(BINS * BLOCK, 0);
+    return firstBlocks + BLOCK * firstsTaken++;
+  }
+  if (segmentNext == segmentEnd) {
+    segmentNext = Map(SEGMENT * BLOCK, MAP_POPULATE);
+    segmentEnd = segmentNext + SEGMENT * BLOCK;
+  }
+  unsigned char* block = segmentNext;
+  segmentNext += BLOCK;
+  return block;
 }
 
 // A word as its bytes lie in memory, the first in its lowest byte, whatever the machine's order:
@@ -122,7 +145,7 @@ std::uint64_t InMemoryOrder(std::uint64_t word) {
 void Put(std::int32_t tail, std::int32_t head, std::int32_t cost) {
   Bin& bin = bins[tail >> 8];
   if (bin.next == bin.full) {
-    bin.blocks.push_back(NewBlock(!bin.blocks.empty()));
+    bin.blocks.push_back(NewBlock(bin.blocks.empty()));
     bin.next = bin.blocks.back();
     bin.full = bin.next + RECORDS * RECORD;
   }
@@ -150,11 +173,19 @@ const unsigned char* RecordsEnd(const Bin& bin, const unsigned char* block) {
 
 // Places every arc at its tail's next free place, a bin at a time, and fills G: a bin's tails
 // are counted in its blocks, in cache, which keeps the reading loop off G, and its arcs placed
-// after those of the bins before it.
+// after those of the bins before it. The arrays' pages are asked for up to AHEAD arcs beyond the
+// bin being placed, a call for some hundred KiB, not two for every bin; but never for more
+// beyond it than the bins placed so far gave back, so that the peak stays where the reading
+// left it.
 void SortByTail() {
+  constexpr std::int64_t AHEAD = 1 << 14;
+  // the rest of the last segment stays empty: give it back before the arrays grow
+  if (segmentNext != segmentEnd)
+    madvise(segmentNext, static_cast<std::size_t>(segmentEnd - segmentNext), MADV_DONTNEED);
   heads = std::make_unique_for_overwrite<std::uint16_t[]>(m);  // touched only as they fill
   costs = std::make_unique_for_overwrite<std::int32_t[]>(m);
-  std::int32_t placed = 0;  // the arcs of the bins before
+  std::int32_t placed = 0;      // the arcs of the bins before
+  std::int32_t prefaulted = 0;  // the arcs whose pages have been asked for
   for (std::int32_t b = 0; b < BINS; ++b) {
     const Bin& bin = bins[b];
     std::array<std::int32_t, 256> count{}, next{};  // by the tail's low byte
@@ -166,8 +197,13 @@ void SortByTail() {
       G[(b << 8) + low] = next[low] = placed;
       placed += count[low];
     }
-    Prefault(heads.get() + first, heads.get() + placed);
-    Prefault(costs.get() + first, costs.get() + placed);
+    if (placed > prefaulted) {
+      const std::int64_t ahead = std::min<std::int64_t>(AHEAD, first);
+      const auto upTo = static_cast<std::int32_t>(std::min<std::int64_t>(m, placed + ahead));
+      Prefault(heads.get() + prefaulted, heads.get() + upTo);
+      Prefault(costs.get() + prefaulted, costs.get() + upTo);
+      prefaulted = upTo;
+    }
     for (unsigned char* block : bin.blocks) {
       for (const unsigned char *at = block, *end = RecordsEnd(bin, block); at != end;
            at += RECORD) {
