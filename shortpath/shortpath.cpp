@@ -55,7 +55,6 @@ constexpr std::size_t BLOCK = 1 << 14, RECORD = 7, RECORDS = (BLOCK - 1) / RECOR
 // root at depth -1: a vertex's subtree is the run after it of vertices deeper than it, which
 // vertex 0 ends if nothing else does. A vertex waiting to join the tree (PENDING) holds in its
 // link the cost of the arc that lowered it last, as after, and that arc's tail, as before.
-// Dijkstra's method keeps its buckets as lists too (see below).
 struct Link {
   std::int32_t after, before;
 };
@@ -71,9 +70,8 @@ std::vector<std::int64_t> D;  // distances from vertex 1, UNREACHED until reache
 // others: what a method starts from, and what it leaves to the next when it gives up.
 std::bitset<DIM> active;
 std::vector<std::int32_t> depth;  // arcs on the tree path to each vertex, or OUT_OF_TREE, PENDING
-// Each vertex's neighbours in one list: the shortest-path tree's preorder while FIFO relaxation
-// or the passes settle its part, its bucket while Dijkstra's method does. A part is settled by
-// one kind or the other, so the two never meet.
+// Each vertex's neighbours in the shortest-path tree's preorder, while FIFO relaxation or the
+// passes settle its part.
 std::vector<Link> links;
 
 // The strongly connected components of the vertices that vertex 1 reaches, numbered sinks first.
@@ -584,65 +582,102 @@ void Leave(std::int32_t c) {
 // method takes only rise, so each vertex waits in the bucket of the highest bit in which its
 // label differs from the last one taken (bucket 0: no bit), and only the lowest bucket that is
 // not empty is ever split, into lower ones. So a vertex moves down at most 64 times, and each
-// move is a few steps along lists, where a binary heap would sift through log n levels.
+// move is an append, where a binary heap would sift through log n levels. A bucket is an array
+// of vertices, read in order when it is split, not a list chased through memory. A vertex
+// lowered into another bucket is appended there, and the entry it leaves behind, no longer its
+// bucket's, is passed over; so entries are dropped in a sweep once the stale outnumber the
+// vertices, and a large bucket's room is given back once it is split.
 constexpr int BUCKETS = 65;
-constexpr std::int32_t NONE = 0;                 // no vertex: the end of a bucket's list
-constexpr std::uint8_t NOT_WAITING = 255;        // the bucket of a vertex in none
-std::array<std::int32_t, BUCKETS> firstWaiting;  // the first vertex of each bucket, or NONE
-std::vector<std::uint8_t> bucket;                // each vertex's bucket, or NOT_WAITING
-std::uint64_t lastTaken;                         // the last label taken, as an ordered unsigned key
+constexpr std::int32_t NONE = 0;            // no vertex
+constexpr std::uint8_t NOT_WAITING = 255;   // the bucket of a vertex in none
+constexpr std::size_t KEPT_ROOM = 1 << 12;  // entries a split bucket may keep room for
+std::array<std::vector<std::int32_t>, BUCKETS> inBucket;  // each bucket's entries, some stale
+std::vector<std::uint8_t> bucket;                         // each vertex's bucket, or NOT_WAITING
+std::uint64_t lastTaken;  // the last label taken, as an ordered unsigned key
+std::size_t stale;        // entries whose vertex has moved to another bucket
 
 // A label as an unsigned key in the same order.
 std::uint64_t keyOf(std::int64_t label) {
   return static_cast<std::uint64_t>(label) ^ (std::uint64_t{1} << 63);
 }
 
-void putInBucket(std::int32_t v) {
+std::uint8_t bucketOf(std::int32_t v) {
   const std::uint64_t differ = keyOf(D[v]) ^ lastTaken;
-  const auto b = static_cast<std::uint8_t>(differ == 0 ? 0 : 64 - std::countl_zero(differ));
-  bucket[v] = b;
-  links[v] = {firstWaiting[b], NONE};
-  if (firstWaiting[b] != NONE) links[firstWaiting[b]].before = v;
-  firstWaiting[b] = v;
+  return static_cast<std::uint8_t>(differ == 0 ? 0 : 64 - std::countl_zero(differ));
 }
 
-void takeOutOfBucket(std::int32_t v) {
-  const auto [after, before] = links[v];
-  if (before != NONE)
-    links[before].after = after;
-  else
-    firstWaiting[bucket[v]] = after;
-  if (after != NONE) links[after].before = before;
-  bucket[v] = NOT_WAITING;
+// Drops every entry that is no longer its vertex's bucket's.
+void dropStale() {
+  for (int b = 0; b < BUCKETS; ++b)
+    std::erase_if(inBucket[b], [b](std::int32_t v) { return bucket[v] != b; });
+  stale = 0;
+}
+
+// Puts v, just labelled or lowered, in the bucket of its label, if it is not there already.
+void putInBucket(std::int32_t v) {
+  const std::uint8_t b = bucketOf(v);
+  if (bucket[v] == b) return;
+  const bool moved = bucket[v] != NOT_WAITING;  // leaving behind an entry that is now stale
+  bucket[v] = b;
+  inBucket[b].push_back(v);
+  if (moved && ++stale > static_cast<std::size_t>(n)) dropStale();
 }
 
 // Gives y the label d, below its own, and makes it wait in its bucket.
 void lower(std::int32_t y, std::int64_t d) {
-  if (bucket[y] != NOT_WAITING) takeOutOfBucket(y);
   D[y] = d;
   putInBucket(y);
 }
 
+// Spreads bucket b's vertices over the buckets below it, under the least of their labels.
+void split(int b) {
+  std::vector<std::int32_t>& entries = inBucket[b];
+  std::uint64_t least = UINT64_MAX;
+  for (std::int32_t v : entries)
+    if (bucket[v] == b) least = std::min(least, keyOf(D[v]));
+  if (least != UINT64_MAX) lastTaken = least;  // else every entry is stale
+  for (std::int32_t v : entries)
+    if (bucket[v] == b) {
+      bucket[v] = bucketOf(v);
+      inBucket[bucket[v]].push_back(v);
+    } else {
+      --stale;
+    }
+  if (entries.capacity() > KEPT_ROOM)
+    std::vector<std::int32_t>().swap(entries);
+  else
+    entries.clear();
+}
+
 // The waiting vertex with the least label, taken out of its bucket, or NONE.
 std::int32_t takeLeast() {
-  if (firstWaiting[0] == NONE) {
-    int b = 1;
-    while (b < BUCKETS && firstWaiting[b] == NONE) ++b;
-    if (b == BUCKETS) return NONE;
-    std::uint64_t least = UINT64_MAX;
-    for (std::int32_t v = firstWaiting[b]; v != NONE; v = links[v].after)
-      least = std::min(least, keyOf(D[v]));
-    lastTaken = least;
-    for (std::int32_t v = firstWaiting[b], next; v != NONE; v = next) {
-      next = links[v].after;
-      putInBucket(v);
+  for (;;) {
+    std::vector<std::int32_t>& zero = inBucket[0];
+    while (!zero.empty()) {
+      const std::int32_t v = zero.back();
+      zero.pop_back();
+      if (bucket[v] == 0) {
+        bucket[v] = NOT_WAITING;
+        return v;
+      }
+      --stale;
     }
-    firstWaiting[b] = NONE;
+    int b = 1;
+    while (b < BUCKETS && inBucket[b].empty()) ++b;
+    if (b == BUCKETS) return NONE;
+    split(b);
   }
-  const std::int32_t v = firstWaiting[0];
-  takeOutOfBucket(v);
-  return v;
 }
+
+#ifdef SHORTPATH_ROUTE
+// A drained heap has taken every entry or passed it over as stale: a count that is off would
+// leave stale entries unswept, or sweep at every move.
+void CheckDrained() {
+  if (stale != 0) Broken("the radix heap miscounted its stale entries");
+}
+#else
+void CheckDrained() {}
+#endif
 
 // Settles part c, none of whose arcs costs below 0 as cost(x, i) counts it (its own cost, or past
 // the guard its reduced cost), from its active vertices among members: the buckets take them
@@ -651,8 +686,8 @@ template <class Cost>
 void Dijkstra(const Part& part, std::span<const std::int32_t> members, Cost cost) {
   Route("dijkstra", part);
   bucket.resize(n + 1, NOT_WAITING);
-  firstWaiting.fill(NONE);
   lastTaken = 0;
+  stale = 0;
   for (std::int32_t v : members)
     if (active[v]) {
       active[v] = false;
@@ -667,6 +702,7 @@ void Dijkstra(const Part& part, std::span<const std::int32_t> members, Cost cost
       if (D[y] > dx + cost(x, i) && comp[y] == part.c) lower(y, dx + cost(x, i));
     }
   }
+  CheckDrained();
 }
 
 // An arc's own cost, for Dijkstra's method on a part without negative arcs (a lambda, so that
