@@ -514,8 +514,9 @@ PLAIN_TARGET std::uint64_t Spaces(const char* p) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     // ' ', or '\t'..'\r': 9..13, which less 9 are the bytes that 4 does not exceed
     const __m128i control = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
-    const __m128i space = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
-                                       _mm_cmpeq_epi8(_mm_min_epu8(control, _mm_set1_epi8(4)), control));
+    const __m128i space =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
+                     _mm_cmpeq_epi8(_mm_min_epu8(control, _mm_set1_epi8(4)), control));
     spaces |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(space))} << i;
   }
   return spaces;
@@ -555,7 +556,8 @@ PLAIN_TARGET bool TwoValues(const char* a, std::size_t aLength, const char* b, s
   if (_mm_movemask_epi8(_mm_cmpeq_epi8(above9, _mm_setzero_si128())) != 0xFFFF) return false;
   const __m128i pairs = _mm_maddubs_epi16(digits, _mm_set1_epi16(1 << 8 | 10));
   const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(1 << 16 | 100));
-  const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(1 << 16 | 10000));
+  const __m128i eights =
+      _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(1 << 16 | 10000));
   both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
   return true;
 }
@@ -582,15 +584,28 @@ PLAIN_TARGET bool TwoValues(const char* a, std::size_t aLength, const char* b, s
     const std::uint64_t spaces = lastSpaces >> shift;
     // bit i: a token starts at p[i]; the whitespace after one is p[i]
     std::uint64_t starts = ~spaces & (spaces << 1 | 1), ends = spaces & ~(spaces << 1 | 1);
+    // The token that starts and ends at the lowest bits of these masks: where it starts, its
+    // digits after a sign, if any, how many, and where the whitespace after it is.
+    struct Token {
+      const char* start;
+      const char* after;
+      bool sign() const { return IsSign(*start); }
+      bool negative() const { return *start == '-'; }
+      const char* digits() const { return start + sign(); }
+      std::size_t length() const { return static_cast<std::size_t>(after - digits()); }
+    };
+    auto token = [p](std::uint64_t startsAt, std::uint64_t endsAt) {
+      return Token{p + std::countr_zero(startsAt), p + std::countr_zero(endsAt)};
+    };
     // Takes the next token, which ends in the window: 1 to 2 WIDE digits after a sign, if
     // any, whose value is a 32-bit integer. Leaves at at it where it is not such a token.
     auto takeOne = [&]() __attribute__((target("ssse3"), always_inline)) {
-      const int start = std::countr_zero(starts), stop = std::countr_zero(ends);
+      const Token next = token(starts, ends);
+      const char* digits = next.digits();
+      const std::size_t length = next.length();
+      const bool negative = next.negative();
       starts &= starts - 1;
       ends &= ends - 1;
-      const bool sign = IsSign(p[start]), negative = p[start] == '-';
-      const char* digits = p + start + sign;
-      const auto length = static_cast<std::size_t>(stop - start - sign);
       std::uint64_t both, magnitude = SATURATED;
       if (length - 1 < WIDE) {
         if (TwoValues(digits, length, digits, length, both)) magnitude = both & 0xFFFFFFFF;
@@ -599,31 +614,27 @@ PLAIN_TARGET bool TwoValues(const char* a, std::size_t aLength, const char* b, s
           magnitude = (both & 0xFFFFFFFF) * POWERS[WIDE] + (both >> 32);
       }
       if (!InRange(magnitude, negative)) {
-        at = p + start;
+        at = next.start;
         return false;
       }
       values[taken++] = Signed(magnitude, negative);
-      resume = p + stop + 1;
+      resume = next.after + 1;
       return true;
     };
     // Takes the next two tokens, which end in the window, at once where both have at most
     // WIDE digits, and otherwise one after the other.
     auto takeTwo = [&]() __attribute__((target("ssse3"), always_inline)) {
       const std::uint64_t secondStarts = starts & (starts - 1), secondEnds = ends & (ends - 1);
-      const int start0 = std::countr_zero(starts), end0 = std::countr_zero(ends);
-      const int start1 = std::countr_zero(secondStarts), end1 = std::countr_zero(secondEnds);
-      const bool sign0 = IsSign(p[start0]), sign1 = IsSign(p[start1]);
-      const auto length0 = static_cast<std::size_t>(end0 - start0 - sign0);
-      const auto length1 = static_cast<std::size_t>(end1 - start1 - sign1);
+      const Token first = token(starts, ends), second = token(secondStarts, secondEnds);
       std::uint64_t both;
-      if (length0 - 1 >= WIDE || length1 - 1 >= WIDE ||
-          !TwoValues(p + start0 + sign0, length0, p + start1 + sign1, length1, both))
+      if (first.length() - 1 >= WIDE || second.length() - 1 >= WIDE ||
+          !TwoValues(first.digits(), first.length(), second.digits(), second.length(), both))
         return takeOne() && takeOne();
-      values[taken++] = Signed(both & 0xFFFFFFFF, p[start0] == '-');
-      values[taken++] = Signed(both >> 32, p[start1] == '-');
+      values[taken++] = Signed(both & 0xFFFFFFFF, first.negative());
+      values[taken++] = Signed(both >> 32, second.negative());
       starts = secondStarts & (secondStarts - 1);
       ends = secondEnds & (secondEnds - 1);
-      resume = p + end1 + 1;
+      resume = second.after + 1;
       return true;
     };
     while ((ends & (ends - 1)) != 0 && most - taken >= 2)
@@ -692,8 +703,10 @@ std::size_t ReadPlain(std::int32_t* values, std::size_t most, std::span<const Ra
     return 0;
   }
   taken = ReadPlainWide(values, most);
-  if (taken < std::min(most, FEW)) idleCalls = lastWait = std::min(2 * lastWait + 1, IDLE);
-  else lastWait = 0;
+  if (taken < std::min(most, FEW))
+    idleCalls = lastWait = std::min(2 * lastWait + 1, IDLE);
+  else
+    lastWait = 0;
 #else
   (void)most;
 #endif
