@@ -319,6 +319,16 @@ constexpr std::int64_t FIFO_STAGES = 3;
 // a part that had settled (families t and u).
 constexpr std::int64_t GROWTH_AFTER = 1;
 constexpr std::size_t GROWTH_FLOOR = 32;
+// It gives up early, once it has scanned each arc of the part SLOW_AFTER / 2 times in the stage,
+// at a round larger than 1/GROWTH_FLOOR of the part that shrinks so slowly that the budget would
+// be spent first: were each round to keep the last one's ratio r to the one before, those to
+// come would scan r / (1 - r) times the round's share of the arcs, past what is left of the
+// budget. There a fall comes round again and again through a part that has mostly settled, as
+// around a long cycle of barely negative cost (family x, whose rounds shrink by a tenth a round
+// after 2 scans where a random part's shrink by a fifth, family b, and where the budget was then
+// spent regardless: 0.82 to 0.91 of the time); before SLOW_AFTER / 2, rounds that one part after
+// another keep level are a fall still moving on (family z).
+constexpr std::int64_t SLOW_AFTER = 4;
 // The passes hand back to FIFO relaxation when a pass leaves more than 1/HAND_BACK of the
 // vertices it ordered active again (family r).
 constexpr std::size_t HAND_BACK = 2;
@@ -353,6 +363,7 @@ enum class Stop {
   OVERLAPPING,   // FIFO relaxation: rounds grew back before they had shrunk
   RECURRING,     // FIFO relaxation: rounds grew back after they had shrunk
   BUDGET_SPENT,  // FIFO relaxation: its budget is spent
+  OUTLASTING,    // FIFO relaxation: rounds shrink too slowly to end within its budget
   IN_FLUX,       // the passes: one left most of what it ordered active again
   GUARD_FIRED,   // the passes: their work is past GUARD
   STALLED,       // the passes: they leave no fewer vertices active, pass after pass
@@ -386,6 +397,7 @@ void Route(const char* method, Stop why) {
   const char* reason = why == Stop::OVERLAPPING    ? "rounds grew back before shrinking"
                        : why == Stop::RECURRING    ? "rounds grew back after shrinking"
                        : why == Stop::BUDGET_SPENT ? "budget spent"
+                       : why == Stop::OUTLASTING   ? "rounds shrink too slowly for the budget"
                        : why == Stop::IN_FLUX      ? "labels in flux"
                        : why == Stop::STALLED      ? "stalled"
                                                    : "work past the guard";
@@ -805,9 +817,20 @@ void Scan(std::int32_t x, std::int32_t c, Woken woken) {
   }
 }
 
+// Whether rounds that keep the ratio of a round of `round` vertices to the next, of `next`,
+// would scan more than `left` arcs of part: the rounds to come take r / (1 - r) times the next
+// one's share of the arcs, for r = next / round, and never end where r is at least 1.
+bool Outlasts(const Part& part, std::size_t next, std::size_t round, double left) {
+  if (next >= round) return true;
+  const double ratio = static_cast<double>(next) / static_cast<double>(round);
+  const double share = static_cast<double>(next) / static_cast<double>(part.size);
+  return share * static_cast<double>(part.arcCount) * ratio / (1 - ratio) > left;
+}
+
 // FIFO relaxation of part from the active vertices in work, a round at a time (a round: the
 // vertices queued while the one before was scanned), until none is active, its rounds grow back
-// or its budget is spent (see the rules); then work holds what it had queued.
+// or shrink too slowly, or its budget is spent (see the rules); then work holds what it had
+// queued.
 Stop Fifo(Part& part, std::vector<std::int32_t>& work) {
   Route("fifo", part);
   std::vector<std::int32_t> Q(part.size + 1);  // a ring: active keeps each vertex in it once
@@ -821,6 +844,7 @@ Stop Fifo(Part& part, std::vector<std::int32_t>& work) {
     if (active[v]) push(v);
   ++part.fifoStages;
   const std::int64_t growthAfter = part.arcCount * GROWTH_AFTER / 2;
+  const std::int64_t slowAfter = part.arcCount * SLOW_AFTER / 2;
   const std::int64_t budget = part.arcCount * FIFO_BUDGET / 2;
   std::int64_t scanned = 0;                        // in this stage
   std::size_t roundLeft = queued, round = queued;  // what is left of this round, and its size
@@ -832,6 +856,11 @@ Stop Fifo(Part& part, std::vector<std::int32_t>& work) {
     if (roundLeft-- == 0) {
       if (scanned > growthAfter && queued > round && queued <= largest && queued > floor) {
         why = shrunk ? Stop::RECURRING : Stop::OVERLAPPING;
+        break;
+      }
+      if (scanned > slowAfter && queued > floor &&
+          Outlasts(part, queued, round, static_cast<double>(budget - scanned))) {
+        why = Stop::OUTLASTING;
         break;
       }
       roundLeft = queued - 1;

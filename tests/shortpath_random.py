@@ -210,7 +210,7 @@ def steps(lines):
 
 COMPONENT = "component"
 STEPS = [route.on(route.DIJKSTRA), route.on(route.FIFO), route.OVERLAPPING, route.RECURRING,
-         route.BUDGET_SPENT, route.COMPONENTS, f"{route.DIJKSTRA}: {COMPONENT}",
+         route.OUTLASTING, route.COMPONENTS, f"{route.DIJKSTRA}: {COMPONENT}",
          f"{route.FIFO}: {COMPONENT}", f"{route.PASSES}: {COMPONENT}", route.IN_FLUX,
          route.SELF_LOOP, route.SEARCH_CYCLE,
          f"{route.CYCLE} in {route.on(route.FIFO)}", f"{route.CYCLE} in {route.FIFO}: {COMPONENT}",

@@ -13,7 +13,7 @@ import sys
 from harness import (FULL, SANITIZED, Case, Program, Stream, as_bytes, bad, check_all, file_rows, ok,
                      reader_rows)
 from shortpath_graphs import (BUDGET_SPENT, COMPONENTS, CUT, CYCLE, CYCLE_OUT, DIJKSTRA, FIFO, GUARD_FIRED,
-                              IN_FLUX, OVERLAPPING, PASSES, PATH, PHASE_CYCLE, PHASE_PASSES,
+                              IN_FLUX, OUTLASTING, OVERLAPPING, PASSES, PATH, PHASE_CYCLE, PHASE_PASSES,
                               PHASE_PASSES_CYCLE, RECURRING, SCALING, SEARCH_CYCLE, SELF_LOOP, STALLED,
                               UNDER_PATH_CYCLE, WIDE_PASSES, as_text, expected, giant_case, on)
 
@@ -30,8 +30,10 @@ def trapped(entry, arcs, step=-1):
     vertices 33 and up) hanging off it: a backbone 1 -> 2 -> ... -> 31 whose arcs cost step,
     each vertex k of it with an arc to a hub, 32, so that the hub falls 30 times and reaches 1;
     and the hub with 90 arcs of cost 0 to entry. With step -1, one arc in five is negative, so
-    FIFO relaxation is tried first and spends its budget; with step 0, negative arcs are rare,
-    and the graph goes to the components at once."""
+    FIFO relaxation is tried first, and gives up once its rounds of a vertex or two, which shrink
+    no more, would outlast its budget (where the graph has over 32 times a round's vertices,
+    the rounds say nothing, and it spends the budget); with step 0, negative arcs are rare, and
+    the graph goes to the components at once."""
     trap = [(k, k + 1, step) for k in range(1, 31)]
     trap += [(k, 32, 32 - k - (k - 1) * step) for k in range(2, 32)]
     trap += [(32, entry, 0)] * 90
@@ -108,7 +110,7 @@ def against_the_passes(name, family, *route, n=1250, m=5000, passes=None):
 
 # Where the passes stalled on the bench's devices of that size: the fewest left active, by the
 # first pass, is not beaten by the four after it
-STALLED_PASSES = [COMPONENTS, on(FIFO, 1154), BUDGET_SPENT, on(PASSES, 1154), STALLED, SCALING]
+STALLED_PASSES = [COMPONENTS, on(FIFO, 1154), OUTLASTING, on(PASSES, 1154), STALLED, SCALING]
 
 
 # Graphs whose arcs come in orders that the sort by tail must undo: each tail's arcs are read
@@ -190,27 +192,32 @@ RESULTS = [
            WHOLE_FIFO, CYCLE),
     routed("by_components_fifo_to_a_negative_self_loop_inside_a_component",
            trapped(33, [(33, 34, 1), (34, 33, 1), (34, 34, -1)]), CYCLE_OUT,
-           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS, on(FIFO, 2), CYCLE),
+           WHOLE_FIFO, OUTLASTING, COMPONENTS, on(FIFO, 2), CYCLE),
     routed("by_components_an_acyclic_part_vertex_by_vertex",
            trapped(33, [(33, 34, -5), (33, 35, 2), (34, 35, -4)]), TRAPPED + "1 -4 -8 ",
-           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS),
+           WHOLE_FIFO, OUTLASTING, COMPONENTS),
     routed("by_components_no_negative_arc_inside_by_dijkstra",
            trapped(33, [(33, 34, 2), (34, 35, 3), (35, 33, 1), (33, 35, 7)]), TRAPPED + "1 3 6 ",
-           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS, on(DIJKSTRA, 3)),
+           WHOLE_FIFO, OUTLASTING, COMPONENTS, on(DIJKSTRA, 3)),
     routed("by_components_negative_arcs_inside_by_fifo",
            trapped(33, [(33, 34, -2), (34, 35, 4), (35, 33, 0), (33, 35, 5)]), TRAPPED + "1 -1 3 ",
-           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS, on(FIFO, 3)),
+           WHOLE_FIFO, OUTLASTING, COMPONENTS, on(FIFO, 3)),
     routed("by_components_a_zero_cycle_is_no_negative_cycle",
            trapped(33, [(33, 34, 0), (34, 33, 0)]), TRAPPED + "1 1 ",
-           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS, on(DIJKSTRA, 2)),
+           WHOLE_FIFO, OUTLASTING, COMPONENTS, on(DIJKSTRA, 2)),
     routed("by_components_a_negative_cycle_inside",
            trapped(33, [(33, 34, 4), (34, 35, -6), (35, 34, 1)]), CYCLE_OUT,
-           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS, on(FIFO, 2), CYCLE),
+           WHOLE_FIFO, OUTLASTING, COMPONENTS, on(FIFO, 2), CYCLE),
     routed("by_components_a_negative_self_loop", trapped(33, [(33, 34, 5), (34, 34, -1)]), CYCLE_OUT,
-           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS, SELF_LOOP, CYCLE),
+           WHOLE_FIFO, OUTLASTING, COMPONENTS, SELF_LOOP, CYCLE),
     routed("by_components_a_negative_cycle_not_reached",
            trapped(35, [(33, 34, -2), (34, 33, 1), (33, 35, 0)]), TRAPPED + "1061109567 1061109567 1 ",
-           WHOLE_FIFO, BUDGET_SPENT, COMPONENTS),
+           WHOLE_FIFO, OUTLASTING, COMPONENTS),
+    # a fall a step a round, each round within a 32nd of the part: the rounds say nothing, and
+    # FIFO relaxation runs until its budget is spent
+    routed("fifo_spends_its_budget_where_each_round_is_within_a_32nd_of_the_part",
+           trapped(33, [(v, v + 1, 1) for v in range(33, 103)]),
+           TRAPPED + "".join(f"{d} " for d in range(1, 72)), WHOLE_FIFO, BUDGET_SPENT, COMPONENTS),
     routed("few_negative_arcs_go_to_the_components_at_once",
            trapped(33, [(33, 34, -5), (34, 35, 2), (35, 34, -1)], 0), trapped_out(0) + "1 -4 -2 ",
            COMPONENTS, on(FIFO, 2)),
@@ -258,7 +265,7 @@ RESULTS = [
     # falls side by side that end a half of them every three passes never look stalled: the
     # passes go on until the guard fires
     against_the_passes("falls_that_keep_shrinking_run_until_the_guard_fires", "K", COMPONENTS,
-                       on(FIFO, 21464), BUDGET_SPENT, on(PASSES, 21464), GUARD_FIRED, SCALING,
+                       on(FIFO, 21464), OUTLASTING, on(PASSES, 21464), GUARD_FIRED, SCALING,
                        WIDE_PASSES, WIDE_PASSES, WHOLE_DIJKSTRA, n=25000, m=100000),
     ok("integer_across_two_chunks", b"2 1 1 2" + b" " * (CHUNK - 3 - 7) + b"-12345\n", "-12345 "),
     ok("leading_zeros_across_chunks", b"2 1 1 2 " + b"0" * (3 * CHUNK) + b"7", "7 "),
