@@ -325,9 +325,9 @@ constexpr std::size_t GROWTH_FLOOR = 32;
 // come would scan r / (1 - r) times the round's share of the arcs, past what is left of the
 // budget. There a fall comes round again and again through a part that has mostly settled, as
 // around a long cycle of barely negative cost (family x, whose rounds shrink by a tenth a round
-// after 2 scans where a random part's shrink by a fifth, family b, and where the budget was then
-// spent regardless: 0.82 to 0.91 of the time); before SLOW_AFTER / 2, rounds that one part after
-// another keep level are a fall still moving on (family z).
+// after 2 scans where a random part's shrink by a fifth, family b, and where FIFO relaxation
+// then gave up regardless: 0.80 to 0.83 of the time); before SLOW_AFTER / 2, rounds that one
+// part after another keeps level are a fall still moving on (family z).
 constexpr std::int64_t SLOW_AFTER = 4;
 // The passes hand back to FIFO relaxation when a pass leaves more than 1/HAND_BACK of the
 // vertices it ordered active again (family r).
