@@ -129,7 +129,6 @@ def timed(contender, outfile):
     with tempfile.TemporaryDirectory() as cwd:
         for name, path in contender.inputs.items():
             shutil.copy(path, os.path.join(cwd, name))
-        start = time.perf_counter()
         # a pipe that another process writes as the contender reads it, as `cat file | program`
         feeder = subprocess.Popen(["cat", contender.piped], cwd=cwd, stdout=subprocess.PIPE,
                                   start_new_session=True) if contender.piped else None
@@ -149,12 +148,12 @@ def timed(contender, outfile):
             if feeder:
                 feeder.kill()
                 feeder.wait()
-        seconds = time.perf_counter() - start
         if proc.returncode != 0:
             sys.exit(f"{contender.name} failed with status {proc.returncode}: {err.decode()}")
         path = os.path.join(cwd, outfile)
         output = open(path, "rb").read() if os.path.exists(path) else None
-        return seconds, int(err.split()[-1]), output
+        peak, nanoseconds = err.split()[-2:]  # the meter's line, after anything the program wrote
+        return int(nanoseconds) / 1e9, int(peak), output
 
 
 def compare(case, contenders, outfile, runs):
