@@ -59,7 +59,8 @@ struct Link {
   std::int32_t after, before;
 };
 
-std::int32_t n, m;  // vertices 1..n, arcs
+std::int32_t n, m;          // vertices 1..n, arcs
+std::int64_t negatives = 0;  // the arcs that cost below 0
 // The arcs, those of each tail together: the arcs of x are G[x] up to, not including, G[x + 1],
 // arc i going to heads[i] at the cost costs[i].
 std::vector<std::int32_t> G;
@@ -211,6 +212,7 @@ void SortByTail() {
         const std::int32_t i = next[record & 0xFF]++;
         heads[i] = static_cast<std::uint16_t>(record >> 8);
         costs[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 24));
+        negatives += static_cast<std::int64_t>((record >> 55) & 1);  // the cost's sign
       }
       madvise(block, BLOCK, MADV_DONTNEED);
     }
@@ -430,7 +432,7 @@ void PassTaken() {
   if (most != nullptr && ++passes > std::atoll(most)) Broken("more passes than the test allows");
 }
 bool InPart(const Part& part, std::int32_t v) {
-  return comp[v] == part.c;
+  return part.c == WHOLE_GRAPH || comp[v] == part.c;
 }
 bool Lowers(std::int32_t i, std::int32_t x) {
   return D[x] != UNREACHED && D[x] + costs[i] < D[heads[i]];
@@ -691,6 +693,21 @@ void CheckDrained() {
 void CheckDrained() {}
 #endif
 
+// Takes the waiting vertices, the least label first, and scans each, lowering the heads inside
+// the part, as inPart tells them.
+template <class Cost, class InPart>
+void Settle(Cost cost, InPart inPart) {
+  for (std::int32_t x; (x = takeLeast()) != NONE;) {
+    const std::int64_t dx = D[x];
+    const std::int32_t last = G[x + 1];
+    Scanned(last - G[x]);
+    for (std::int32_t i = G[x]; i != last; ++i) {
+      const std::int32_t y = heads[i];
+      if (D[y] > dx + cost(x, i) && inPart(y)) lower(y, dx + cost(x, i));
+    }
+  }
+}
+
 // Settles part c, none of whose arcs costs below 0 as cost(x, i) counts it (its own cost, or past
 // the guard its reduced cost), from its active vertices among members: the buckets take them
 // over, and the least label waiting is final, so each vertex is scanned once.
@@ -705,15 +722,11 @@ void Dijkstra(const Part& part, std::span<const std::int32_t> members, Cost cost
       active[v] = false;
       putInBucket(v);
     }
-  for (std::int32_t x; (x = takeLeast()) != NONE;) {
-    const std::int64_t dx = D[x];
-    const std::int32_t last = G[x + 1];
-    Scanned(last - G[x]);
-    for (std::int32_t i = G[x]; i != last; ++i) {
-      const std::int32_t y = heads[i];
-      if (D[y] > dx + cost(x, i) && comp[y] == part.c) lower(y, dx + cost(x, i));
-    }
-  }
+  // on the whole graph every head is in the part: no comp to look up for each arc
+  if (part.c == WHOLE_GRAPH)
+    Settle(cost, [](std::int32_t) { return true; });
+  else
+    Settle(cost, [c = part.c](std::int32_t y) { return comp[y] == c; });
   CheckDrained();
 }
 
@@ -745,8 +758,14 @@ void Disassemble(std::int32_t y, std::int32_t x) {
 }
 
 // Starts a new, empty tree, and an empty work list. The tree of a part before it is forgotten:
-// only the labels and the active set go on.
+// only the labels and the active set go on. The tree's arrays are made for the first: a graph
+// that Dijkstra's method settles alone never needs them.
 void StartTree(std::vector<std::int32_t>& work) {
+  if (depth.empty()) {
+    depth.assign(n + 1, OUT_OF_TREE);
+    depth[0] = -1;
+    links.assign(n + 1, {0, 0});
+  }
   links[0] = {0, 0};
   work.clear();
 }
@@ -1479,12 +1498,6 @@ void BellmanFord(std::int32_t source) {
   D.assign(n + 1, UNREACHED);
   D[source] = 0;
   active[source] = true;
-  depth.assign(n + 1, OUT_OF_TREE);
-  depth[0] = -1;
-  links.assign(n + 1, {0, 0});
-  comp.assign(n + 1, WHOLE_GRAPH);
-  const auto negatives =
-      std::count_if(costs.get(), costs.get() + m, [](std::int32_t c) { return c < 0; });
   const std::span<const std::int32_t> start(&source, 1);
   Part whole{WHOLE_GRAPH, static_cast<std::size_t>(n), m, 0, 0};  // its width is not needed
   if (GUARD == 0) return Scaling(source);
@@ -1492,6 +1505,7 @@ void BellmanFord(std::int32_t source) {
     Dijkstra(whole, start, OWN_COST);
     return CheckSettled(whole);
   }
+  comp.assign(n + 1, WHOLE_GRAPH);
   std::vector<std::int32_t> work;  // the active vertices that the next method starts from
   Stop gaveUp = Stop::NOT_YET;     // why FIFO relaxation gave up on the whole graph, if it did
   std::vector<std::int32_t> left;  // what it left active, in the order it had queued them
@@ -1503,7 +1517,7 @@ void BellmanFord(std::int32_t source) {
   }
   Components(source);
   Route("components");
-  std::fill(depth.begin() + 1, depth.end(), OUT_OF_TREE);
+  if (!depth.empty()) std::fill(depth.begin() + 1, depth.end(), OUT_OF_TREE);  // FIFO's tree
   for (auto c = static_cast<std::int32_t>(lowest.size()) - 1; c >= 0; --c) {
     std::span<const std::int32_t> members(order.data() + compStart[c],
                                           order.data() + compStart[c + 1]);
