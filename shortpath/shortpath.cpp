@@ -1561,16 +1561,17 @@ void BellmanFord(std::int32_t source) {
   std::exit(EXIT_SUCCESS);
 }
 
+// Each distance takes at most 20 bytes and its space; the text is written straight into room
+// for the longest, of which only what it fills is ever touched.
 void WriteDistances() {
-  std::string text;
-  text.reserve(static_cast<std::size_t>(n) * 21);
-  char digits[24];
+  constexpr std::size_t LONGEST = 21;
+  const auto text = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(n) * LONGEST);
+  char* end = text.get();
   for (std::int32_t v = 2; v <= n; ++v) {
-    char* end = std::to_chars(digits, digits + sizeof digits, D[v] == UNREACHED ? INF : D[v]).ptr;
+    end = std::to_chars(end, end + LONGEST - 1, D[v] == UNREACHED ? INF : D[v]).ptr;
     *end++ = ' ';
-    text.append(digits, end);
   }
-  WriteOutput(text);
+  WriteOutput(std::string_view(text.get(), static_cast<std::size_t>(end - text.get())));
 }
 
 }  // namespace
