@@ -170,9 +170,9 @@ const unsigned char* RecordsEnd(const Bin& bin, const unsigned char* block) {
   return block == bin.blocks.back() ? bin.next : block + RECORDS * RECORD;
 }
 
-// Places every arc at its tail's next free place, a bin at a time, and fills G: a bin's tails
-// are counted in its blocks, in cache, which keeps the reading loop off G, and its arcs placed
-// after those of the bins before it. The arrays' pages are asked for up to AHEAD arcs beyond the
+// Places every arc at its tail's next free place, a bin at a time, fills G, and counts the
+// negative arcs as it places them: a bin's tails are counted in its blocks, in cache, which
+// keeps the reading loop off G, and its arcs placed after those of the bins before it. The arrays' pages are asked for up to AHEAD arcs beyond the
 // bin being placed, a call for some hundred KiB, not two for every bin; but never for more
 // beyond it than the bins placed so far gave back, so that the peak stays where the reading
 // left it.
