@@ -172,10 +172,12 @@ const unsigned char* RecordsEnd(const Bin& bin, const unsigned char* block) {
 
 // Places every arc at its tail's next free place, a bin at a time, fills G, and counts the
 // negative arcs as it places them: a bin's tails are counted in its blocks, in cache, which
-// keeps the reading loop off G, and its arcs placed after those of the bins before it. The arrays' pages are asked for up to AHEAD arcs beyond the
-// bin being placed, a call for some hundred KiB, not two for every bin; but never for more
-// beyond it than the bins placed so far gave back, so that the peak stays where the reading
-// left it.
+// keeps the reading loop off G, and its arcs placed after those of the bins before it. The
+// arrays' pages are asked for ahead of the arcs placed, a call for AHEAD / 2 arcs or more, not
+// two for every bin: up to AHEAD arcs beyond the bin being placed, but never more beyond it than
+// the bins placed so far gave back; and in a bin of many more arcs (a tail that holds most of
+// the graph's), AHEAD arcs beyond its records placed so far, as their blocks are given back. So
+// the peak stays where the reading left it: a bin's records and its arrays are never both whole.
 void SortByTail() {
   constexpr std::int64_t AHEAD = 1 << 14;
   // the rest of the last segment stays empty: give it back before the arrays grow
@@ -185,6 +187,14 @@ void SortByTail() {
   costs = std::make_unique_for_overwrite<std::int32_t[]>(m);
   std::int32_t placed = 0;      // the arcs of the bins before
   std::int32_t prefaulted = 0;  // the arcs whose pages have been asked for
+  // asks for the pages up to arc upTo, once that is AHEAD / 2 arcs or more beyond those asked for
+  auto askFor = [&](std::int64_t upTo) {
+    upTo = std::min<std::int64_t>(upTo, m);
+    if (upTo - prefaulted < AHEAD / 2) return;
+    Prefault(heads.get() + prefaulted, heads.get() + upTo);
+    Prefault(costs.get() + prefaulted, costs.get() + upTo);
+    prefaulted = static_cast<std::int32_t>(upTo);
+  };
   for (std::int32_t b = 0; b < BINS; ++b) {
     const Bin& bin = bins[b];
     std::array<std::int32_t, 256> count{}, next{};  // by the tail's low byte
@@ -196,14 +206,11 @@ void SortByTail() {
       G[(b << 8) + low] = next[low] = placed;
       placed += count[low];
     }
-    if (placed > prefaulted) {
-      const std::int64_t ahead = std::min<std::int64_t>(AHEAD, first);
-      const auto upTo = static_cast<std::int32_t>(std::min<std::int64_t>(m, placed + ahead));
-      Prefault(heads.get() + prefaulted, heads.get() + upTo);
-      Prefault(costs.get() + prefaulted, costs.get() + upTo);
-      prefaulted = upTo;
-    }
+    const std::int64_t ahead = std::min<std::int64_t>(AHEAD, first);
+    std::int64_t inBin = 0;  // the bin's records placed so far
     for (unsigned char* block : bin.blocks) {
+      askFor(first + inBin + AHEAD >= placed ? placed + ahead : first + inBin + AHEAD);
+      inBin += static_cast<std::int64_t>(RecordsEnd(bin, block) - block) / RECORD;
       for (const unsigned char *at = block, *end = RecordsEnd(bin, block); at != end;
            at += RECORD) {
         std::uint64_t record;
