@@ -512,22 +512,33 @@ def draw_growth(families, sizes, times, runs):
 
 
 def memory(args, report):
-    """Peak memory of shortpath against m, on family a: each row gives what each arc added since
-    the row before, which leaves out the fixed part (the program and its O(n) arrays)."""
-    rows, before, peaks = [], None, {}
-    for m in (250000, 500000, 1000000, 2000000, 3000000):
-        path = graph("a", 50000, m)
-        progress(f"peak memory, family a, m = {m:,}")
-        _, peak, _ = timed(Contender("shortpath", [os.path.join(BIN, "shortpath")],
-                                     {"bellmanford.in": path}), "bellmanford.out")
-        added = f"{(peak - before[1]) * 1024 / (m - before[0]):.1f} bytes" if before else "-"
-        rows.append([f"{m:,}", f"{os.path.getsize(path) / 2**20:.1f} MiB", f"{peak / 1024:.1f} MiB", added])
-        before, peaks[m] = (m, peak), peak
-    slope = (peaks[3000000] - peaks[1000000]) * 1024 / 2000000
-    report.section("shortpath peak memory against m, family a",
-                   table(["m", "input", "peak memory", "per arc added"], rows) +
-                   f"\nBetween m = 1,000,000 and 3,000,000: {slope:.1f} bytes an arc.\n")
-    return {"peak_kib": peaks, "bytes_per_arc_1M_to_3M": slope}
+    """Peak memory of shortpath against m, on family a, whose tails are spread, and on family i,
+    where one tail holds 9 arcs in 10: each row gives what each arc added since the row before,
+    which leaves out the fixed part (the program and its O(n) arrays)."""
+    families, sizes = ("a", "i"), (250000, 500000, 1000000, 2000000, 3000000)
+    rows, peaks = [], {family: {} for family in families}
+    for m in sizes:
+        row = [f"{m:,}"]
+        for family in families:
+            path = graph(family, 50000, m)
+            progress(f"peak memory, family {family}, m = {m:,}")
+            _, peak, _ = timed(Contender("shortpath", [os.path.join(BIN, "shortpath")],
+                                         {"bellmanford.in": path}), "bellmanford.out")
+            before = [k for k in peaks[family] if k < m]
+            added = (f"{(peak - peaks[family][before[-1]]) * 1024 / (m - before[-1]):.1f} bytes"
+                     if before else "-")
+            row += [f"{os.path.getsize(path) / 2**20:.1f} MiB", f"{peak / 1024:.1f} MiB", added]
+            peaks[family][m] = peak
+        rows.append(row)
+    slopes = {family: (peaks[family][3000000] - peaks[family][1000000]) * 1024 / 2000000
+              for family in families}
+    header = ["m"] + [f"{what}, ({family})" for family in families
+                      for what in ("input", "peak memory", "per arc added")]
+    report.section("shortpath peak memory against m, families a and i",
+                   table(header, rows) + "\nBetween m = 1,000,000 and 3,000,000: " +
+                   ", ".join(f"({family}) {slopes[family]:.1f} bytes an arc" for family in families) +
+                   ".\n")
+    return {"peak_kib": peaks, "bytes_per_arc_1M_to_3M": slopes}
 
 
 class Report:
