@@ -853,6 +853,8 @@ bool Outlasts(const Part& part, std::size_t next, std::size_t round, double left
   return share * static_cast<double>(part.arcCount) * ratio / (1 - ratio) > left;
 }
 
+constexpr std::size_t FETCHED_AHEAD = 4;  // how far along FIFO's queue a vertex's data is fetched
+
 // FIFO relaxation of part from the active vertices in work, a round at a time (a round: the
 // vertices queued while the one before was scanned), until none is active, its rounds grow back
 // or shrink too slowly, or its budget is spent (see the rules); then work holds what it had
@@ -907,10 +909,19 @@ Stop Fifo(Part& part, std::vector<std::int32_t>& work) {
     front = front + 1 == Q.size() ? 0 : front + 1;
     --queued;
     active[x] = false;
-    // the next vertex's arcs are far off in memory: start fetching them while x is scanned
+    // the next vertex's arcs are far off in memory: start fetching them while x is scanned, and
+    // for a vertex a few further on, what its scan and its joining the tree look up first
     if (queued > 0) {
       __builtin_prefetch(heads.get() + G[Q[front]]);
       __builtin_prefetch(costs.get() + G[Q[front]]);
+    }
+    if (queued > FETCHED_AHEAD) {
+      const std::size_t k = front + FETCHED_AHEAD;
+      const std::int32_t v = Q[k < Q.size() ? k : k - Q.size()];
+      __builtin_prefetch(&G[v]);
+      __builtin_prefetch(&D[v]);
+      __builtin_prefetch(&depth[v]);
+      __builtin_prefetch(&links[v]);
     }
     if (inTree) Scan(x, part.c, push);
   }
