@@ -90,8 +90,9 @@ std::int32_t readVertex(const char* what, std::int32_t index) {
 
 // The arcs as read, a bin for each high byte of the tail, each a list of blocks taken from
 // the system as they fill: the sort then places a bin's arcs, at most a few hundred KiB of
-// the arrays, in cache, and gives each block back once its arcs are placed, so the arcs take at
-// most 7 bytes each at any time, reading included. Blocks are mapped, not allocated, so that
+// the arrays, in cache, and gives each block back once its arcs are placed (a bin's first with
+// those of the bins beside it, below), so the arcs take at most 7 bytes each at any time,
+// reading included. Blocks are mapped, not allocated, so that
 // giving one back really returns its memory: its pages are dropped, and the mapping, which
 // neighbouring blocks share, is left whole (cutting holes in it costs the system more).
 struct Bin {
@@ -109,21 +110,29 @@ unsigned char* Map(std::size_t bytes, int flags) {
 }
 
 // A bin's first block faults a page at a time, as it fills: in a small graph it is the only one,
-// and most of it stays empty. The first blocks are mapped together, once. A bin's later blocks
+// and most of it stays empty. The first blocks are mapped together, once, each bin's at its own
+// place, so that the sort gives back those of FIRSTS_TOGETHER bins in a row in one call (a call a
+// bin cost a twentieth of a run at 125,000 arcs, and holding seven bins' first blocks a little
+// longer does not show in the peak). A bin's later blocks
 // fill whole but for its last, so they are mapped populated, SEGMENT at a time: a call for
 // every 128 KiB, not for every block, nor a fault for every page. What the last segment has
 // left at the end of the reading is given back (see SortByTail); more blocks a segment would
 // raise the peak by what it leaves.
 constexpr std::size_t SEGMENT = 8;
-unsigned char* firstBlocks = nullptr;  // BINS blocks, the first of each bin
-std::int32_t firstsTaken = 0;
+constexpr std::int32_t FIRSTS_TOGETHER = 8;
+unsigned char* firstBlocks = nullptr;  // BINS blocks, the first of each bin, bin b's b-th
 unsigned char* segmentNext = nullptr;  // the next block of the segment in use, and its end
 unsigned char* segmentEnd = nullptr;
 
-unsigned char* NewBlock(bool first) {
+unsigned char* FirstBlock(std::int32_t bin) {
+  return firstBlocks + BLOCK * static_cast<std::size_t>(bin);
+}
+
+// A new block for bin, its first if first.
+unsigned char* NewBlock(std::int32_t bin, bool first) {
   if (first) {
     if (firstBlocks == nullptr) firstBlocks = Map(BINS * BLOCK, 0);
-    return firstBlocks + BLOCK * firstsTaken++;
+    return FirstBlock(bin);
   }
   if (segmentNext == segmentEnd) {
     segmentNext = Map(SEGMENT * BLOCK, MAP_POPULATE);
@@ -144,7 +153,7 @@ std::uint64_t InMemoryOrder(std::uint64_t word) {
 void Put(std::int32_t tail, std::int32_t head, std::int32_t cost) {
   Bin& bin = bins[tail >> 8];
   if (bin.next == bin.full) {
-    bin.blocks.push_back(NewBlock(bin.blocks.empty()));
+    bin.blocks.push_back(NewBlock(tail >> 8, bin.blocks.empty()));
     bin.next = bin.blocks.back();
     bin.full = bin.next + RECORDS * RECORD;
   }
@@ -221,7 +230,11 @@ void SortByTail() {
         costs[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 24));
         negatives += static_cast<std::int64_t>((record >> 55) & 1);  // the cost's sign
       }
-      madvise(block, BLOCK, MADV_DONTNEED);
+      if (block != FirstBlock(b)) madvise(block, BLOCK, MADV_DONTNEED);
+    }
+    if (firstBlocks != nullptr && ((b + 1) % FIRSTS_TOGETHER == 0 || b + 1 == BINS)) {
+      const std::int32_t from = b / FIRSTS_TOGETHER * FIRSTS_TOGETHER;
+      madvise(FirstBlock(from), BLOCK * static_cast<std::size_t>(b + 1 - from), MADV_DONTNEED);
     }
     bins[b] = {};
   }
