@@ -88,13 +88,13 @@ std::int32_t readVertex(const char* what, std::int32_t index) {
   return ReadInt({.what = what, .index = index, .asValue = "vertex"}, 1, n);
 }
 
-// The arcs as read, a bin for each high byte of the tail, each a list of blocks taken from
-// the system as they fill: the sort then places a bin's arcs, at most a few hundred KiB of
-// the arrays, in cache, and gives each block back once its arcs are placed (a bin's first with
-// those of the bins beside it, below), so the arcs take at most 7 bytes each at any time,
-// reading included. Blocks are mapped, not allocated, so that
-// giving one back really returns its memory: its pages are dropped, and the mapping, which
-// neighbouring blocks share, is left whole (cutting holes in it costs the system more).
+// The arcs as read, a bin for each high byte of the tail, each a list of blocks taken from the
+// system as they fill: the sort then places a bin's arcs, at most a few hundred KiB of the arrays,
+// in cache, and gives each block back once its arcs are placed (a bin's first with those of the
+// bins beside it, below), so the arcs take at most 7 bytes each at any time, reading included.
+// Blocks are mapped, not allocated, so that giving one back really returns its memory: its pages
+// are dropped, and the mapping, which neighbouring blocks share, is left whole (cutting holes in it
+// costs the system more).
 struct Bin {
   std::vector<unsigned char*> blocks;
   unsigned char* next = nullptr;  // where the next record goes in the last block
@@ -113,11 +113,10 @@ unsigned char* Map(std::size_t bytes, int flags) {
 // and most of it stays empty. The first blocks are mapped together, once, each bin's at its own
 // place, so that the sort gives back those of FIRSTS_TOGETHER bins in a row in one call (a call a
 // bin cost a twentieth of a run at 125,000 arcs, and holding seven bins' first blocks a little
-// longer does not show in the peak). A bin's later blocks
-// fill whole but for its last, so they are mapped populated, SEGMENT at a time: a call for
-// every 128 KiB, not for every block, nor a fault for every page. What the last segment has
-// left at the end of the reading is given back (see SortByTail); more blocks a segment would
-// raise the peak by what it leaves.
+// longer does not show in the peak). A bin's later blocks fill whole but for its last, so they are
+// mapped populated, SEGMENT at a time: a call for every 128 KiB, not for every block, nor a fault
+// for every page. What the last segment has left at the end of the reading is given back (see
+// SortByTail); more blocks a segment would raise the peak by what it leaves.
 constexpr std::size_t SEGMENT = 8;
 constexpr std::int32_t FIRSTS_TOGETHER = 8;
 unsigned char* firstBlocks = nullptr;  // BINS blocks, the first of each bin, bin b's b-th
