@@ -217,10 +217,12 @@ void SortByTail() {
     const std::int64_t ahead = std::min<std::int64_t>(AHEAD, first);
     std::int64_t inBin = 0;  // the bin's records placed so far
     for (unsigned char* block : bin.blocks) {
+      // AHEAD arcs beyond the bin's records placed so far, or once that reaches past the bin,
+      // ahead beyond the bin
       askFor(first + inBin + AHEAD >= placed ? placed + ahead : first + inBin + AHEAD);
-      inBin += static_cast<std::int64_t>(RecordsEnd(bin, block) - block) / RECORD;
-      for (const unsigned char *at = block, *end = RecordsEnd(bin, block); at != end;
-           at += RECORD) {
+      const unsigned char* end = RecordsEnd(bin, block);
+      inBin += static_cast<std::int64_t>(end - block) / RECORD;
+      for (const unsigned char* at = block; at != end; at += RECORD) {
         std::uint64_t record;
         std::memcpy(&record, at, sizeof record);
         record = InMemoryOrder(record);
