@@ -500,16 +500,20 @@ std::int32_t ReadInt(const Expected& expected) {
 
 #if defined(__x86_64__)
 
-// ReadPlain finds the whitespace of a window of bytes at once, and converts plain integers two at
-// a time: each pair's digits are moved into the two halves of a vector, ending at the top of
-// each, and summed with their weights in three steps (2, 4, then 8 digits a group). That needs
-// SSSE3's byte shuffle and byte multiply, so it is built for SSSE3 and used where the machine
-// has it, as every x86-64 made since about 2011 does.
+// ReadPlain finds the whitespace and the signs of a window of bytes at once, and converts plain
+// integers two at a time: each pair's digits are moved into the two halves of a vector, ending
+// at the top of each, and summed with their weights in three steps (2, 4, then 8 digits a
+// group). That needs SSSE3's byte shuffle and byte multiply, so it is built for SSSE3 and used
+// where the machine has it, as every x86-64 made since about 2011 does.
 #define PLAIN_TARGET [[gnu::target("ssse3"), gnu::always_inline]] inline
 
-// The whitespace among the WINDOW bytes at p, a bit a byte: bit i for p[i].
-PLAIN_TARGET std::uint64_t Spaces(const char* p) {
-  std::uint64_t spaces = 0;
+// The whitespace among the WINDOW bytes at p, a bit a byte: bit i for p[i]; and so the signs,
+// and the minus signs among them.
+struct Classes {
+  std::uint64_t spaces, signs, minus;
+};
+PLAIN_TARGET Classes Classify(const char* p) {
+  Classes classes{0, 0, 0};
   for (std::size_t i = 0; i < WINDOW; i += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     // ' ', or '\t'..'\r': 9..13, which less 9 are the bytes that 4 does not exceed
@@ -517,11 +521,15 @@ PLAIN_TARGET std::uint64_t Spaces(const char* p) {
     const __m128i space =
         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
                      _mm_cmpeq_epi8(_mm_min_epu8(control, _mm_set1_epi8(4)), control));
-    spaces |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(space))} << i;
+    const __m128i minus = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('-'));
+    const __m128i sign = _mm_or_si128(minus, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('+')));
+    classes.spaces |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(space))} << i;
+    classes.signs |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(sign))} << i;
+    classes.minus |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(minus))} << i;
   }
-  return spaces;
+  return classes;
 }
-std::uint64_t lastSpaces;  // the whitespace of the window at classified
+Classes lastClasses;  // the classes of the window at classified
 
 // For each length 1..WIDE, the shuffle that moves that many digits from the start of a vector's
 // half to its top, zeros below them: into the low half from the low half, and into the high half
@@ -577,25 +585,29 @@ PLAIN_TARGET bool TwoValues(const char* a, std::size_t aLength, const char* b, s
     shift = static_cast<std::size_t>(p - classified);
   for (;; shift = WINDOW) {
     if (shift == WINDOW) {
-      lastSpaces = Spaces(p);
+      lastClasses = Classify(p);
       classified = p;
       shift = 0;
     }
-    const std::uint64_t spaces = lastSpaces >> shift;
+    const std::uint64_t spaces = lastClasses.spaces >> shift;
+    const std::uint64_t signs = lastClasses.signs >> shift, minus = lastClasses.minus >> shift;
     // bit i: a token starts at p[i]; the whitespace after one is p[i]
     std::uint64_t starts = ~spaces & (spaces << 1 | 1), ends = spaces & ~(spaces << 1 | 1);
-    // The token that starts and ends at the lowest bits of these masks: where it starts, its
-    // digits after a sign, if any, how many, and where the whitespace after it is.
+    // The token that starts and ends at the lowest bits of these masks: where it starts, whether
+    // a sign starts it and a minus, its digits after the sign, how many, and where the
+    // whitespace after it is. Its sign comes from the masks, not from its first byte: a load
+    // that each token's length would wait on.
     struct Token {
       const char* start;
       const char* after;
-      bool sign() const { return IsSign(*start); }
-      bool negative() const { return *start == '-'; }
-      const char* digits() const { return start + sign(); }
+      bool sign, negative;
+      const char* digits() const { return start + sign; }
       std::size_t length() const { return static_cast<std::size_t>(after - digits()); }
     };
-    auto token = [p](std::uint64_t startsAt, std::uint64_t endsAt) {
-      return Token{p + std::countr_zero(startsAt), p + std::countr_zero(endsAt)};
+    auto token = [p, signs, minus](std::uint64_t startsAt, std::uint64_t endsAt) {
+      const int first = std::countr_zero(startsAt);
+      return Token{p + first, p + std::countr_zero(endsAt), ((signs >> first) & 1) != 0,
+                   ((minus >> first) & 1) != 0};
     };
     // Takes the next token, which ends in the window: 1 to 2 WIDE digits after a sign, if
     // any, whose value is a 32-bit integer. Leaves at at it where it is not such a token.
@@ -603,7 +615,7 @@ PLAIN_TARGET bool TwoValues(const char* a, std::size_t aLength, const char* b, s
       const Token next = token(starts, ends);
       const char* digits = next.digits();
       const std::size_t length = next.length();
-      const bool negative = next.negative();
+      const bool negative = next.negative;
       starts &= starts - 1;
       ends &= ends - 1;
       std::uint64_t both, magnitude = SATURATED;
@@ -630,8 +642,8 @@ PLAIN_TARGET bool TwoValues(const char* a, std::size_t aLength, const char* b, s
       if (first.length() - 1 >= WIDE || second.length() - 1 >= WIDE ||
           !TwoValues(first.digits(), first.length(), second.digits(), second.length(), both))
         return takeOne() && takeOne();
-      values[taken++] = Signed(both & 0xFFFFFFFF, first.negative());
-      values[taken++] = Signed(both >> 32, second.negative());
+      values[taken++] = Signed(both & 0xFFFFFFFF, first.negative);
+      values[taken++] = Signed(both >> 32, second.negative);
       starts = secondStarts & (secondStarts - 1);
       ends = secondEnds & (secondEnds - 1);
       resume = second.after + 1;
