@@ -14,7 +14,6 @@
 #include <array>
 #include <bit>
 #include <bitset>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -1593,16 +1592,57 @@ void BellmanFord(std::int32_t source) {
   std::exit(EXIT_SUCCESS);
 }
 
-// Each distance takes at most 20 bytes and its space; the text is written straight into room
-// for the longest, of which only what it fills is ever touched.
-void WriteDistances() {
-  constexpr std::size_t LONGEST = 21;
-  const auto text = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(n) * LONGEST);
-  char* end = text.get();
-  for (std::int32_t v = 2; v <= n; ++v) {
-    end = std::to_chars(end, end + LONGEST - 1, D[v] == UNREACHED ? INF : D[v]).ptr;
-    *end++ = ' ';
+// The eight decimal digits of value < 10^8, leading zeros included, as numbers 0..9 a byte, the
+// first in the lowest: the halves of four digits in 32-bit lanes, their pairs in 16-bit lanes,
+// then the digits in bytes, each step dividing every lane at once by a multiply and a shift
+// (exact for lanes below 10^4 and 100).
+std::uint64_t EightDigits(std::uint32_t value) {
+  const std::uint64_t halves = value / 10000 | std::uint64_t{value % 10000} << 32;
+  const std::uint64_t hundreds = (halves * 10486 >> 20) & 0x0000007F0000007F;
+  const std::uint64_t pairs = hundreds | (halves - hundreds * 100) << 16;
+  const std::uint64_t tens = (pairs * 103 >> 10) & 0x000F000F000F000F;
+  return tens | (pairs - tens * 10) << 8;
+}
+
+constexpr std::uint64_t ZEROS = 0x3030303030303030;  // '0' in every byte
+constexpr std::uint64_t E8 = 100000000;
+static_assert(std::uint64_t{DIM - 2} << 31 < E8 * E8);  // a distance's high half is short
+
+// Writes value < 10^8 without leading zeros as 8 bytes at at, of which it returns the end.
+char* WriteShort(char* at, std::uint32_t value) {
+  const std::uint64_t digits = EightDigits(value);
+  const int leading = value == 0 ? 7 : std::countr_zero(digits) / 8;
+  const std::uint64_t text = InMemoryOrder((digits | ZEROS) >> (8 * leading));
+  std::memcpy(at, &text, sizeof text);
+  return at + 8 - leading;
+}
+
+// Writes a distance, |value| < 2^47, and a space, in at most 17 bytes, storing up to 8 beyond.
+char* WriteDistance(char* at, std::int64_t value) {
+  *at = '-';
+  at += value < 0;
+  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                                            : static_cast<std::uint64_t>(value);
+  if (magnitude < E8) {
+    at = WriteShort(at, static_cast<std::uint32_t>(magnitude));
+  } else {
+    at = WriteShort(at, static_cast<std::uint32_t>(magnitude / E8));
+    const std::uint64_t low = InMemoryOrder(EightDigits(magnitude % E8) | ZEROS);
+    std::memcpy(at, &low, sizeof low);
+    at += 8;
   }
+  *at = ' ';
+  return at + 1;
+}
+
+// The text is written straight into room for the longest, of which only what it fills is
+// ever touched.
+void WriteDistances() {
+  constexpr std::size_t LONGEST = 17, SPILL = 8;
+  const auto text =
+      std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(n) * LONGEST + SPILL);
+  char* end = text.get();
+  for (std::int32_t v = 2; v <= n; ++v) end = WriteDistance(end, D[v] == UNREACHED ? INF : D[v]);
   WriteOutput(std::string_view(text.get(), static_cast<std::size_t>(end - text.get())));
 }
 

@@ -144,6 +144,23 @@ def two_far_bins(n=MOST):
     return as_text(n, arcs), "".join(f"{min(first(v), 1 + last(v))} " for v in range(2, n)) + "1 "
 
 
+def every_length(n=MOST):
+    """Distances of every length and sign: arcs from vertex 1 costing 10^k - 1, 10^k and
+    10^k + 7 for k = 0..9, then a path of the dearest arcs (distances up to 13 digits) and one
+    of the cheapest (up to 15, as long as a distance gets)."""
+    star = [sign * (10**k + d) for k in range(10) for d in (-1, 0, 7) for sign in (1, -1)]
+    arcs = [(1, v, c) for v, c in enumerate(star, 2)]
+    dist = {1: 0} | {v: c for _, v, c in arcs}
+    rising = len(star) + 2 + 1000
+    for cost, vertices in ((2**31 - 1, range(len(star) + 2, rising)), (-2**31, range(rising, n + 1))):
+        tail = 1
+        for v in vertices:
+            arcs.append((tail, v, cost))
+            dist[v] = dist[tail] + cost
+            tail = v
+    return as_text(n, arcs), "".join(f"{dist[v]} " for v in range(2, n + 1))
+
+
 RESULTS = [
     ok("one_vertex_writes_nothing", "1 0", ""),
     ok("sort_with_every_tail_equal", *all_from_one()),
@@ -166,6 +183,7 @@ RESULTS = [
     ok("distances_beyond_32_bits", "4 3  1 2 2147483647  2 3 2147483647  3 4 2147483647",
        "2147483647 4294967294 6442450941 "),
     ok("distances_below_32_bits", "3 2  1 2 -2147483648  2 3 -2147483648", "-2147483648 -4294967296 "),
+    ok("distances_of_every_length_and_sign", *every_length()),
     ok("negative_cycle_behind_an_expensive_arc", "3 3  1 2 2000000000  2 3 -1  3 2 -1", CYCLE_OUT),
     ok("negative_cycle_back_to_the_source", "3 3  1 2 1  2 3 1  3 1 -3", CYCLE_OUT),
     ok("zero_cycle_is_no_negative_cycle", "3 3  1 2 1  2 3 1  3 1 -2", "1 2 "),
