@@ -525,12 +525,19 @@ def family_E(rng, n, m):
     return device(rng, n, m, hubs=5)
 
 
-def family_L(rng, n, m):
+def family_L(rng, n, m, back=2 * 10**9):
     # the grid of J made one component by an arc from every vertex back to vertex 1, dearer than
     # any distance is deep
-    arcs = list(family_J(rng, n, m - (n - 1))) + [(v, 1, 2 * 10**9) for v in range(2, n + 1)]
+    arcs = list(family_J(rng, n, m - (n - 1))) + [(v, 1, back) for v in range(2, n + 1)]
     rng.shuffle(arcs)
     return arcs
+
+
+def family_M(rng, n, m):
+    # as L, its arcs back costing half of what n - 1 of its cheapest arcs cost: still dearer than
+    # any distance is deep, but less than a label could fall for all a program can tell, so that
+    # they seem to matter
+    return family_L(rng, n, m, back=(n - 1) * 100 * REACH**2 // 2)
 
 
 def family_K(rng, n, m):

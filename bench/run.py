@@ -240,8 +240,9 @@ FAMILIES = {
     "I": "A's device, H and the grid of F in one graph",
     "K": "as A with chains side by side, the falling ones halving every three passes",
     "L": "the grid of J made one component, its active vertices rising and falling",
+    "M": "as L, its arcs back too cheap for a program to tell that they lower nothing",
 }
-WORST = "A,B,C,D,E,F,G,H,I,K,L"  # the families built against the passes and against scaling
+WORST = "A,B,C,D,E,F,G,H,I,K,L,M"  # the families built against the passes and against scaling
 WORST_SIZES = [250000, 1000000, 4000000]
 
 

@@ -305,9 +305,11 @@ void ReadGraph() {
 // scans of each arc. Otherwise, or where it gives up, the graph is settled by its strongly
 // connected components, in topological order from vertex 1's, the arcs between them relaxed once
 // each: a single vertex needs nothing more, a component without negative arcs is settled by
-// Dijkstra's method, and any other as below. Finding the components costs about a scan of each
-// arc, wasted where one large component holds the negative arcs; so where negative arcs are rare
-// and large components without one are likely, they are found at once.
+// Dijkstra's method, and any other as below. An arc that no label its tail can reach makes lower
+// its head is no part of a component (arcs back that make a graph one, dearer than any distance
+// is deep). Finding the components costs about a scan of each arc, wasted where one large
+// component holds the negative arcs; so where negative arcs are rare and large components
+// without one are likely, they are found at once.
 //
 // A part with negative arcs is settled by FIFO relaxation, which is fast where shortest paths
 // have few arcs, until it sees labels falling a step a round along long paths; then by Goldberg
@@ -563,9 +565,23 @@ void Tarjan(std::span<const std::int32_t> roots, Follow follow, Seen seen, Found
   }
 }
 
+// The least label a vertex can ever hold: each is the cost of a simple path, which takes at most
+// n - 1 arcs, and each arc at most once.
+std::int64_t LeastLabel() {
+  std::int64_t cheapest = 0, negativeSum = 0;
+  for (std::int64_t i = 0; i < m; ++i) {
+    cheapest = std::min<std::int64_t>(cheapest, costs[i]);
+    negativeSum += std::min(costs[i], 0);
+  }
+  return std::max(cheapest * (n - 1), negativeSum);
+}
+
 // Finds the strongly connected components of the vertices that source reaches, numbered sinks
-// first, so that the last is source's. Also notes, for each component, the cost of its cheapest
-// inner arc, and for each vertex whether an arc leaves its component.
+// first. Also notes, for each component, the cost of its cheapest inner arc, and for each vertex
+// whether an arc leaves its component. An arc that its tail cannot make lower its head, whatever
+// the tail's label becomes, joins nothing: as an arc that makes a graph one component at a cost
+// dearer than any distance is deep, it is left out. A vertex with a label may be reached by such
+// arcs alone, so every one is a root.
 void Components(std::int32_t source) {
   std::vector<std::int32_t> cheapest(n + 1, 0);  // the cost of v's cheapest inner arc, or 0
   comp.assign(n + 1, UNREACHED_BY_SOURCE);
@@ -588,9 +604,20 @@ void Components(std::int32_t source) {
     }
     lowest.push_back(inner);
   };
-  Tarjan(
-      std::span<const std::int32_t>(&source, 1), [](std::int32_t, std::int32_t) { return true; },
-      seen, found);
+  std::vector<std::int32_t> roots{source};
+  std::int64_t lowestHeld = D[source];
+  for (std::int32_t v = 1; v <= n; ++v) {
+    if (v == source || D[v] == UNREACHED) continue;
+    roots.push_back(v);
+    lowestHeld = std::min(lowestHeld, D[v]);
+  }
+  // an arc cheaper than the gap between the least label and the lowest held needs no look at
+  // its head's label
+  const std::int64_t least = LeastLabel(), gap = lowestHeld - least;
+  auto mayLower = [least, gap](std::int32_t, std::int32_t i) {
+    return costs[i] < gap || least + costs[i] < D[heads[i]];
+  };
+  Tarjan(std::span<const std::int32_t>(roots), mayLower, seen, found);
   compStart.push_back(static_cast<std::int32_t>(order.size()));
 }
 

@@ -57,15 +57,16 @@ def as_text(n, arcs):
     return f"{n} {len(arcs)}\n" + "".join(f"{x} {y} {c}\n" for x, y, c in arcs)
 
 
-def giant(rng, joined=True):
+def giant(rng, joined=True, back=2000):
     """A backbone 1 -> b1 -> ... -> bL of arcs costing -1 (or 0) whose labels fall a step or two a
     round: either its vertices numbered and first reached from vertex 1 in random order, or a plain
     chain from vertex 1; a random part with vertex potentials that the backbone enters at its end,
     and sometimes earlier and dearer too, so that the part is entered again at a lower cost;
     sometimes a cycle through the part whose arcs cost 0 but for the potentials and -1 in all.
-    With joined, arcs back from the part to the backbone, costlier than any distance is deep, make
-    all one component, as large components mixing a structure and a random cloud are; without,
-    the backbone is vertex by vertex before the part."""
+    With joined, arcs back from the part to the backbone costing back, more than any distance is
+    deep, make all one component, as large components mixing a structure and a random cloud are;
+    without, the backbone is vertex by vertex before the part. At 10^6 the program can tell that
+    they lower nothing, and leaves them out of the components; at 2000 it cannot."""
     length = rng.randint(8, 40)
     backbone = list(range(2, length + 2))
     rng.shuffle(backbone)
@@ -92,7 +93,7 @@ def giant(rng, joined=True):
         arcs += [(x, y, p[x] - p[y]) for x, y in zip(cycle, cycle[1:])]
         arcs.append((cycle[-1], cycle[0], p[cycle[-1]] - p[cycle[0]] - 1))
     targets = [1] + backbone if joined else part
-    arcs += [(rng.choice(part), rng.choice(targets), 10**6) for _ in range(rng.randint(1, 4))]
+    arcs += [(rng.choice(part), rng.choice(targets), back) for _ in range(rng.randint(1, 4))]
     number = [0, 1] + rng.sample(range(2, n + 1), n - 1)
     arcs = [(number[x], number[y], c) for x, y, c in arcs]
     rng.shuffle(arcs)
@@ -118,7 +119,7 @@ def reentered(rng):
     for _ in range(size * rng.randint(8, 16)):
         x, y = rng.choice(part), rng.choice(part)
         arcs.append((x, y, rng.randint(0, 20) + p[x] - p[y]))
-    arcs += [(rng.choice(part), rng.choice(chain), 10**6) for _ in range(3)]
+    arcs += [(rng.choice(part), rng.choice(chain), 10**4) for _ in range(3)]
     number = [0, 1] + rng.sample(range(2, n + 1), n - 1)
     arcs = [(number[x], number[y], c) for x, y, c in arcs]
     rng.shuffle(arcs)

@@ -50,7 +50,7 @@ def trapped_out(step=-1):
 TRAPPED = trapped_out()
 
 
-def hub_loop(step=-1, close=100, last=None):
+def hub_loop(step=-1, close=5, last=None):
     """One component that FIFO relaxation gives up on: a backbone 1 -> 2 -> ... -> 9 of arcs
     costing step, each vertex k of it with an arc to a hub, 10, that lowers it once a round; the
     hub with arcs of cost 0 to 11..14, and those with arcs back to vertex 2 costing close (the
@@ -67,6 +67,17 @@ def hub_loop(step=-1, close=100, last=None):
 
 
 HUB_LOOP = "-1 -2 -3 -4 -5 -6 -7 -8 1 1 1 1 1 "
+
+
+def off_the_deepest(length=40):
+    """hub_loop with a path 15 -> 16 -> ... of arcs costing 1 hanging off vertex 9, whose label,
+    -8, the sum of every negative arc, is the least any label can be: the arc 9 -> 15 can lower
+    nothing more, so it joins no component, and 15, reached by it alone, is a search's root.
+    FIFO relaxation gives up before the path's labels are final."""
+    head, *arcs = hub_loop().split("\n")
+    arcs = [tuple(map(int, arc.split())) for arc in arcs if arc]
+    arcs += [(9, 15, 3)] + [(v, v + 1, 1) for v in range(15, 15 + length)]
+    return as_text(15 + length, arcs), expected(15 + length, arcs)
 
 # Vertex 1 with 20 arcs to vertex 2, more than half of all, then a binary tree from 2 (the
 # children of v are 2v - 1 and 2v), every arc costing -1: FIFO relaxation's rounds grow after it
@@ -243,6 +254,11 @@ RESULTS = [
     # on at once, the first admitting arcs by cost
     routed("most_of_the_graph_goes_on_with_the_passes", hub_loop(), HUB_LOOP,
            WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 13), passes=3),
+    # The arcs back cost more than any label can fall: they lower nothing, and join no component
+    routed("arcs_back_that_lower_nothing_join_no_component", hub_loop(close=100), HUB_LOOP,
+           WHOLE_FIFO, OVERLAPPING, COMPONENTS),
+    routed("a_vertex_reached_by_such_arcs_alone_starts_a_search", *off_the_deepest(),
+           WHOLE_FIFO, OVERLAPPING, COMPONENTS),
     routed("passes_with_a_zero_cycle", hub_loop(close=-2), HUB_LOOP,
            WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 13), passes=3),
     # The arc back closes a cycle of negative cost with the first pass's search path
