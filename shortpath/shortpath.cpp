@@ -565,15 +565,21 @@ void Tarjan(std::span<const std::int32_t> roots, Follow follow, Seen seen, Found
   }
 }
 
-// The least label a vertex can ever hold: each is the cost of a simple path, which takes at most
-// n - 1 arcs, and each arc at most once.
-std::int64_t LeastLabel() {
-  std::int64_t cheapest = 0, negativeSum = 0;
+// The least label a vertex can ever hold, and the cost of the dearest arc (or 0): every label is
+// the cost of a simple path, which takes at most n - 1 arcs, and each arc at most once.
+struct CostBounds {
+  std::int64_t leastLabel;
+  std::int32_t dearest;
+};
+CostBounds Bounds() {
+  std::int32_t cheapest = 0, dearest = 0;
+  std::int64_t negativeSum = 0;
   for (std::int64_t i = 0; i < m; ++i) {
-    cheapest = std::min<std::int64_t>(cheapest, costs[i]);
+    cheapest = std::min(cheapest, costs[i]);
+    dearest = std::max(dearest, costs[i]);
     negativeSum += std::min(costs[i], 0);
   }
-  return std::max(cheapest * (n - 1), negativeSum);
+  return {std::max(std::int64_t{cheapest} * (n - 1), negativeSum), dearest};
 }
 
 // Finds the strongly connected components of the vertices that source reaches, numbered sinks
@@ -604,20 +610,23 @@ void Components(std::int32_t source) {
     }
     lowest.push_back(inner);
   };
-  std::vector<std::int32_t> roots{source};
   std::int64_t lowestHeld = D[source];
-  for (std::int32_t v = 1; v <= n; ++v) {
-    if (v == source || D[v] == UNREACHED) continue;
-    roots.push_back(v);
-    lowestHeld = std::min(lowestHeld, D[v]);
+  for (std::int32_t v = 1; v <= n; ++v) lowestHeld = std::min(lowestHeld, D[v]);
+  // an arc cheaper than the gap between the least label and the lowest held may lower its head
+  const auto [leastLabel, dearest] = Bounds();
+  const std::int64_t gap = lowestHeld - leastLabel;
+  if (dearest < gap) {
+    Tarjan(std::span<const std::int32_t>(&source, 1),
+           [](std::int32_t, std::int32_t) { return true; }, seen, found);
+  } else {
+    std::vector<std::int32_t> roots{source};
+    for (std::int32_t v = 1; v <= n; ++v)
+      if (v != source && D[v] != UNREACHED) roots.push_back(v);
+    auto mayLower = [gap, least = leastLabel](std::int32_t, std::int32_t i) {
+      return costs[i] < gap || least + costs[i] < D[heads[i]];
+    };
+    Tarjan(std::span<const std::int32_t>(roots), mayLower, seen, found);
   }
-  // an arc cheaper than the gap between the least label and the lowest held needs no look at
-  // its head's label
-  const std::int64_t least = LeastLabel(), gap = lowestHeld - least;
-  auto mayLower = [least, gap](std::int32_t, std::int32_t i) {
-    return costs[i] < gap || least + costs[i] < D[heads[i]];
-  };
-  Tarjan(std::span<const std::int32_t>(roots), mayLower, seen, found);
   compStart.push_back(static_cast<std::int32_t>(order.size()));
 }
 
