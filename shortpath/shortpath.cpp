@@ -58,7 +58,7 @@ struct Link {
   std::int32_t after, before;
 };
 
-std::int32_t n, m;          // vertices 1..n, arcs
+std::int32_t n, m;           // vertices 1..n, arcs
 std::int64_t negatives = 0;  // the arcs that cost below 0
 // The arcs, those of each tail together: the arcs of x are G[x] up to, not including, G[x + 1],
 // arc i going to heads[i] at the cost costs[i].
@@ -305,11 +305,11 @@ void ReadGraph() {
 // scans of each arc. Otherwise, or where it gives up, the graph is settled by its strongly
 // connected components, in topological order from vertex 1's, the arcs between them relaxed once
 // each: a single vertex needs nothing more, a component without negative arcs is settled by
-// Dijkstra's method, and any other as below. An arc that no label its tail can reach makes lower
-// its head is no part of a component (arcs back that make a graph one, dearer than any distance
-// is deep). Finding the components costs about a scan of each arc, wasted where one large
-// component holds the negative arcs; so where negative arcs are rare and large components
-// without one are likely, they are found at once.
+// Dijkstra's method, and any other as below. An arc that cannot lower its head, whatever its
+// tail's label becomes, is no part of a component (as arcs back, dearer than any distance is
+// deep, that make a graph one). Finding the components costs about a scan of each arc, wasted
+// where one large component holds the negative arcs; so where negative arcs are rare and large
+// components without one are likely, they are found at once.
 //
 // A part with negative arcs is settled by FIFO relaxation, which is fast where shortest paths
 // have few arcs, until it sees labels falling a step a round along long paths; then by Goldberg
@@ -616,8 +616,9 @@ void Components(std::int32_t source) {
   const auto [leastLabel, dearest] = Bounds();
   const std::int64_t gap = lowestHeld - leastLabel;
   if (dearest < gap) {
-    Tarjan(std::span<const std::int32_t>(&source, 1),
-           [](std::int32_t, std::int32_t) { return true; }, seen, found);
+    Tarjan(
+        std::span<const std::int32_t>(&source, 1), [](std::int32_t, std::int32_t) { return true; },
+        seen, found);
   } else {
     std::vector<std::int32_t> roots{source};
     for (std::int32_t v = 1; v <= n; ++v)
@@ -1657,8 +1658,8 @@ char* WriteShort(char* at, std::uint32_t value) {
 char* WriteDistance(char* at, std::int64_t value) {
   *at = '-';
   at += value < 0;
-  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                            : static_cast<std::uint64_t>(value);
+  const std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   if (magnitude < E8) {
     at = WriteShort(at, static_cast<std::uint32_t>(magnitude));
   } else {
