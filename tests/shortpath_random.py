@@ -21,7 +21,8 @@ cycles, or more), and sometimes one back arc a unit cheaper along a long tree pa
 negative cycle. FIFO relaxation gives up on most of them, so Goldberg and Radzik's passes settle
 them. The giant graphs (shortpath_graphs.giant) mix a backbone whose labels fall a step a round
 with a random part that it enters, sometimes again and cheaper, sometimes with a long cycle of
-cost -1 through it, all one component or the backbone vertex by vertex before the part: FIFO
+cost -1 through it, all one component (some by arcs back so dear that the program can tell they
+lower nothing, and leaves them out) or the backbone vertex by vertex before the part: FIFO
 relaxation gives up for each of its reasons, and the passes go on with the large component, find
 its negative cycles by their search or by the tree, or hand it back to FIFO relaxation. The
 re-entered graphs (shortpath_graphs.reentered) lower a dense random part again and again, each
@@ -247,7 +248,10 @@ def main():
             n, arcs, shape = *spread(rng, *graph(rng)), "random, numbers spread"
         elif i < 920:
             joined = i % 2 == 0
-            n, arcs, shape = *giant(rng, joined), "giant" if joined else "giant, backbone apart"
+            if i % 4 == 2:  # arcs back so dear that they are left out of the components
+                n, arcs, shape = *giant(rng, joined, back=10**6), "giant, arcs back that lower nothing"
+            else:
+                n, arcs, shape = *giant(rng, joined), "giant" if joined else "giant, backbone apart"
         else:
             n, arcs, shape = *reentered(rng), "re-entered"
         wide = 600 <= i < 620  # these span many chunks of input each

@@ -74,7 +74,7 @@ def off_the_deepest(length=40):
     -8, the sum of every negative arc, is the least any label can be: the arc 9 -> 15 can lower
     nothing more, so it joins no component, and 15, reached by it alone, is a search's root.
     FIFO relaxation gives up before the path's labels are final."""
-    head, *arcs = hub_loop().split("\n")
+    _, *arcs = hub_loop().split("\n")
     arcs = [tuple(map(int, arc.split())) for arc in arcs if arc]
     arcs += [(9, 15, 3)] + [(v, v + 1, 1) for v in range(15, 15 + length)]
     return as_text(15 + length, arcs), expected(15 + length, arcs)
@@ -162,8 +162,8 @@ def every_length(n=MOST):
     star = [sign * (10**k + d) for k in range(10) for d in (-1, 0, 7) for sign in (1, -1)]
     arcs = [(1, v, c) for v, c in enumerate(star, 2)]
     dist = {1: 0} | {v: c for _, v, c in arcs}
-    rising = len(star) + 2 + 1000
-    for cost, vertices in ((2**31 - 1, range(len(star) + 2, rising)), (-2**31, range(rising, n + 1))):
+    first, rising = len(star) + 2, len(star) + 2 + 1000
+    for cost, vertices in ((2**31 - 1, range(first, rising)), (-2**31, range(rising, n + 1))):
         tail = 1
         for v in vertices:
             arcs.append((tail, v, cost))
