@@ -452,7 +452,7 @@ def device(rng, n, m, W=50000, kick=25000, hubs=1, cycle=False, spread=0, first=
     return joined_back(rng, arcs, rest, [v for chain in chains for v in chain], cost=2 * 10**9)
 
 
-def phase_device(rng, first, size, arcs_count, scale):
+def phase_device(rng, first, size, arcs_count, scale, back=2 * 10**9):
     """The device as a phase of scaling meets it, where every vertex starts at 0 and no reduced
     cost is below -1, on vertices first..first + size - 1, every cost times scale: a kick, a path
     of K arcs of -1 into v1; the chain v1..vL (L = K/2) of arcs costing 1, each vi lowering the
@@ -472,11 +472,11 @@ def phase_device(rng, first, size, arcs_count, scale):
     arcs += [(hub if k % 2 else rng.choice(rest), rng.choice(rest), rng.randint(0, 3))
              for k in range(arcs_count - len(arcs) - 40)]
     arcs = [(x, y, c * scale) for x, y, c in arcs]
-    back = joined_back(rng, [], rest, kick + chain + decoy, cost=2 * 10**9)
-    return joined_back(rng, arcs + back, rest, [1], cost=2 * 10**9)
+    joined = joined_back(rng, [], rest, kick + chain + decoy, cost=back)
+    return joined_back(rng, arcs + joined, rest, [1], cost=back)
 
 
-def family_H(rng, n, m):
+def family_H(rng, n, m, back=2 * 10**9):
     # eight devices of phases, each live in a phase of its own (costs times 2^s), every vertex
     # entered from vertex 1 at cost 0, as a phase's virtual source enters it, and arcs back
     # making all one component
@@ -484,11 +484,18 @@ def family_H(rng, n, m):
     size = (n - 1) // copies
     arcs = [(1, v, 0) for v in range(2, n + 1)]
     for s in range(copies):
-        arcs += phase_device(rng, 2 + s * size, size, (m - len(arcs)) // (copies - s), 2**s)
+        arcs += phase_device(rng, 2 + s * size, size, (m - len(arcs)) // (copies - s), 2**s, back)
     number = [0] + shuffled_numbers(rng, n)  # no numbering or order gives the chains away
     arcs = [(number[x], number[y], c) for x, y, c in arcs]
     rng.shuffle(arcs)
     return arcs
+
+
+def family_N(rng, n, m):
+    # as H, its arcs back costing 150,000: within what a label could fall for all a program can
+    # tell, so that they seem to matter and the graph stays one component, which defeats the
+    # passes and meets scaling as H does
+    return family_H(rng, n, m, back=150000)
 
 
 def family_I(rng, n, m):

@@ -241,8 +241,9 @@ FAMILIES = {
     "K": "as A with chains side by side, the falling ones halving every three passes",
     "L": "the grid of J made one component, its active vertices rising and falling",
     "M": "as L, its arcs back too cheap for a program to tell that they lower nothing",
+    "N": "as H, its arcs back too cheap for a program to tell that they lower nothing",
 }
-WORST = "A,B,C,D,E,F,G,H,I,K,L,M"  # the families built against the passes and against scaling
+WORST = "A,B,C,D,E,F,G,H,I,K,L,M,N"  # the families built against the passes and against scaling
 WORST_SIZES = [250000, 1000000, 4000000]
 
 

@@ -610,8 +610,7 @@ void Components(std::int32_t source) {
     }
     lowest.push_back(inner);
   };
-  std::int64_t lowestHeld = D[source];
-  for (std::int32_t v = 1; v <= n; ++v) lowestHeld = std::min(lowestHeld, D[v]);
+  const std::int64_t lowestHeld = *std::min_element(D.begin() + 1, D.end());
   // an arc cheaper than the gap between the least label and the lowest held may lower its head
   const auto [leastLabel, dearest] = Bounds();
   const std::int64_t gap = lowestHeld - leastLabel;
