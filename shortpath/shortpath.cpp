@@ -648,23 +648,37 @@ void Leave(std::int32_t c) {
 
 // ---- a part without negative arcs: Dijkstra's method, each vertex scanned once ----
 
-// The labelled, unscanned vertices of the part, in a radix heap: the labels that Dijkstra's
-// method takes only rise, so each vertex waits in the bucket of the highest bit in which its
-// label differs from the last one taken (bucket 0: no bit), and only the lowest bucket that is
-// not empty is ever split, into lower ones. So a vertex moves down at most 64 times, and each
-// move is an append, where a binary heap would sift through log n levels. A bucket is an array
-// of vertices, read in order when it is split, not a list chased through memory. A vertex
-// lowered into another bucket is appended there, and the entry it leaves behind, no longer its
-// bucket's, is passed over; so entries are dropped in a sweep once the stale outnumber the
-// vertices, and a large bucket's room is given back once it is split.
-constexpr int BUCKETS = 65;
-constexpr std::int32_t NONE = 0;            // no vertex
-constexpr std::uint8_t NOT_WAITING = 255;   // the bucket of a vertex in none
-constexpr std::size_t KEPT_ROOM = 1 << 12;  // entries a split bucket may keep room for
-std::array<std::vector<std::int32_t>, BUCKETS> inBucket;  // each bucket's entries, some stale
+// The labelled, unscanned vertices of the part. The labels that Dijkstra's method takes only
+// rise, and an arc mostly costs little beside them, so the labels are cut into windows of WINDOW
+// labels. A vertex whose label lies in the window at hand waits in the slot of its label, in the
+// manner of Dial's buckets, and a bitmap finds the lowest slot that is not empty. Any other
+// vertex waits in a radix heap of windows, in the bucket of the highest bit in which its window
+// differs from the one at hand; only the lowest bucket that is not empty is ever split, once the
+// slots are empty: the window of its least label becomes the one at hand, and its vertices move
+// into the slots or into lower buckets. So a vertex moves down at most BUCKETS - 1 times, each
+// move an append, where a binary heap would sift through log n levels; and where arcs cost less
+// than a few windows, a vertex moves once or twice. Slots and buckets are arrays of vertices,
+// read in order, not lists chased through memory. A vertex lowered is appended where its new
+// label waits, and the entry it leaves behind, no longer where its label waits, is passed over;
+// so entries are dropped in a sweep once the stale outnumber the vertices. An array emptied gives
+// its room back if it is large: the slots, of which there are many, keep 64 KiB at most.
+constexpr int WINDOW_BITS = 10;
+constexpr std::int32_t WINDOW = 1 << WINDOW_BITS;  // labels in a window
+constexpr int WORDS = (WINDOW + 63) / 64;          // of the bitmap of slots
+static_assert(WORDS <= 64);                        // a bit each in filledWords
+constexpr int BUCKETS = 64 - WINDOW_BITS + 1;      // buckets 1.. for each bit of a window
+constexpr std::uint8_t IN_WINDOW = 0;              // the bucket of a vertex in a slot
+constexpr std::uint8_t NOT_WAITING = 255;          // the bucket of a vertex in none
+constexpr std::int32_t NONE = 0;                   // no vertex
+constexpr std::size_t KEPT_ROOM = 1 << 12;         // entries an emptied bucket may keep room for
+constexpr std::size_t SLOT_ROOM = 16;              // entries an emptied slot may keep room for
+std::array<std::vector<std::int32_t>, BUCKETS> inBucket;  // buckets 1..: entries, some stale
+std::array<std::vector<std::int32_t>, WINDOW> inSlot;     // each slot's entries, some stale
 std::vector<std::uint8_t> bucket;                         // each vertex's bucket, or NOT_WAITING
-std::uint64_t lastTaken;  // the last label taken, as an ordered unsigned key
-std::size_t stale;        // entries whose vertex has moved to another bucket
+std::array<std::uint64_t, WORDS> filled;  // bit s % 64 of word s / 64: slot s is not empty
+std::uint64_t filledWords;                // bit w: word w of filled is not 0
+std::uint64_t atHand;  // the window at hand: the high bits of a label as an ordered unsigned key
+std::size_t stale;     // entries whose vertex has moved on
 
 // A label as an unsigned key in the same order.
 std::uint64_t keyOf(std::int64_t label) {
@@ -672,61 +686,103 @@ std::uint64_t keyOf(std::int64_t label) {
 }
 
 std::uint8_t bucketOf(std::int32_t v) {
-  const std::uint64_t differ = keyOf(D[v]) ^ lastTaken;
-  return static_cast<std::uint8_t>(differ == 0 ? 0 : 64 - std::countl_zero(differ));
+  const std::uint64_t differ = keyOf(D[v]) >> WINDOW_BITS ^ atHand;
+  return static_cast<std::uint8_t>(std::bit_width(differ));
 }
 
-// Drops every entry that is no longer its vertex's bucket's.
-void dropStale() {
-  for (int b = 0; b < BUCKETS; ++b)
-    std::erase_if(inBucket[b], [b](std::int32_t v) { return bucket[v] != b; });
-  stale = 0;
+// The slot of v's label, which lies in the window at hand.
+std::int32_t slotOf(std::int32_t v) {
+  return static_cast<std::int32_t>(keyOf(D[v]) & (WINDOW - 1));
 }
 
-// Puts v, just labelled or lowered, in the bucket of its label, if it is not there already.
-void putInBucket(std::int32_t v) {
-  const std::uint8_t b = bucketOf(v);
-  if (bucket[v] == b) return;
-  const bool moved = bucket[v] != NOT_WAITING;  // leaving behind an entry that is now stale
-  bucket[v] = b;
-  inBucket[b].push_back(v);
-  if (moved && ++stale > static_cast<std::size_t>(n)) dropStale();
-}
-
-// Gives y the label d, below its own, and makes it wait in its bucket.
-void lower(std::int32_t y, std::int64_t d) {
-  D[y] = d;
-  putInBucket(y);
-}
-
-// Spreads bucket b's vertices over the buckets below it, under the least of their labels.
-void split(int b) {
-  std::vector<std::int32_t>& entries = inBucket[b];
-  std::uint64_t least = UINT64_MAX;
-  for (std::int32_t v : entries)
-    if (bucket[v] == b) least = std::min(least, keyOf(D[v]));
-  if (least != UINT64_MAX) lastTaken = least;  // else every entry is stale
-  for (std::int32_t v : entries)
-    if (bucket[v] == b) {
-      bucket[v] = bucketOf(v);
-      inBucket[bucket[v]].push_back(v);
-    } else {
-      --stale;
-    }
-  if (entries.capacity() > KEPT_ROOM)
+// Empties entries, giving back its room if it is above room.
+void release(std::vector<std::int32_t>& entries, std::size_t room) {
+  if (entries.capacity() > room)
     std::vector<std::int32_t>().swap(entries);
   else
     entries.clear();
 }
 
-// The waiting vertex with the least label, taken out of its bucket, or NONE.
+// Puts v in bucket b, the one of its label.
+void place(std::int32_t v, std::uint8_t b) {
+  bucket[v] = b;
+  if (b != IN_WINDOW) return inBucket[b].push_back(v);
+  const std::int32_t s = slotOf(v);
+  if (inSlot[s].empty()) {
+    filled[s / 64] |= std::uint64_t{1} << s % 64;
+    filledWords |= std::uint64_t{1} << s / 64;
+  }
+  inSlot[s].push_back(v);
+}
+
+// Marks slot s empty.
+void unfill(std::int32_t s) {
+  if ((filled[s / 64] &= ~(std::uint64_t{1} << s % 64)) == 0)
+    filledWords &= ~(std::uint64_t{1} << s / 64);
+}
+
+// Drops every entry that is no longer where its vertex's label waits.
+void dropStale() {
+  for (int b = 1; b < BUCKETS; ++b)
+    std::erase_if(inBucket[b], [b](std::int32_t v) { return bucket[v] != b; });
+  for (std::int32_t s = 0; s < WINDOW; ++s)
+    if (std::erase_if(inSlot[s],
+                      [s](std::int32_t v) { return bucket[v] != IN_WINDOW || slotOf(v) != s; }) &&
+        inSlot[s].empty())
+      unfill(s);
+  stale = 0;
+}
+
+// Puts v, just labelled or lowered, where its label waits, if it is not there already.
+void putInBucket(std::int32_t v) {
+  const std::uint8_t was = bucket[v], b = bucketOf(v);
+  if (was == b && b != IN_WINDOW) return;  // in the window, each label has its own slot
+  place(v, b);
+  // a vertex that moves on leaves an entry behind that is now stale
+  if (was != NOT_WAITING && ++stale > static_cast<std::size_t>(n)) dropStale();
+}
+
+// Gives y the label d, below its own, and makes it wait where d does.
+void lower(std::int32_t y, std::int64_t d) {
+  D[y] = d;
+  putInBucket(y);
+}
+
+// Spreads bucket b's vertices over the slots and the buckets below it, under the window of the
+// least of their labels.
+void split(int b) {
+  std::vector<std::int32_t>& entries = inBucket[b];
+  std::uint64_t least = UINT64_MAX;
+  for (std::int32_t v : entries)
+    if (bucket[v] == b) least = std::min(least, keyOf(D[v]));
+  if (least != UINT64_MAX) atHand = least >> WINDOW_BITS;  // else every entry is stale
+  for (std::int32_t v : entries)
+    if (bucket[v] == b)
+      place(v, bucketOf(v));
+    else
+      --stale;
+  release(entries, KEPT_ROOM);
+}
+
+// The waiting vertex with the least label, taken out of its slot, or NONE. The one after it in
+// the slot is most often taken next: its arcs are fetched while this one's are scanned.
 std::int32_t takeLeast() {
   for (;;) {
-    std::vector<std::int32_t>& zero = inBucket[0];
-    while (!zero.empty()) {
-      const std::int32_t v = zero.back();
-      zero.pop_back();
-      if (bucket[v] == 0) {
+    while (filledWords != 0) {
+      const int word = std::countr_zero(filledWords);
+      const std::int32_t s = 64 * word + std::countr_zero(filled[word]);
+      std::vector<std::int32_t>& entries = inSlot[s];
+      const std::int32_t v = entries.back();
+      entries.pop_back();
+      if (entries.empty()) {
+        release(entries, SLOT_ROOM);
+        unfill(s);
+      } else {
+        __builtin_prefetch(heads.get() + G[entries.back()]);
+        __builtin_prefetch(costs.get() + G[entries.back()]);
+      }
+      // labels only fall, so a vertex's entry where its label waits is taken before any it left
+      if (bucket[v] == IN_WINDOW) {
         bucket[v] = NOT_WAITING;
         return v;
       }
@@ -771,7 +827,7 @@ template <class Cost>
 void Dijkstra(const Part& part, std::span<const std::int32_t> members, Cost cost) {
   Route("dijkstra", part);
   bucket.resize(n + 1, NOT_WAITING);
-  lastTaken = 0;
+  atHand = 0;  // below every label: the first split sets it
   stale = 0;
   for (std::int32_t v : members)
     if (active[v]) {

@@ -52,6 +52,8 @@ def cost(rng, kind):
         return rng.randint(-3, 10)
     if kind == "nonnegative":
         return rng.randint(0, 20)
+    if kind == "nonnegative, spread":  # labels both equal and a few thousand apart
+        return rng.choice([0, rng.randint(0, 20), rng.randint(1000, 3000)])
     if kind == "huge":
         return rng.choice([LOW, HIGH, HIGH - 1, LOW + 1, INF, INF - 1, rng.randint(LOW, HIGH)])
     return rng.randint(-1000, 1000)
@@ -60,7 +62,7 @@ def cost(rng, kind):
 def graph(rng):
     n = rng.choice([1, 2, 3, 4, 5, 6, 8, 12, 20])
     m = rng.randint(0, 3 * n)
-    kind = rng.choice(["small", "nonnegative", "huge", "wide", "potential"])
+    kind = rng.choice(["small", "nonnegative", "nonnegative, spread", "huge", "wide", "potential"])
     potential = [rng.randint(-10**6, 10**6) for _ in range(n + 1)]
     arcs = []
     for _ in range(m):
