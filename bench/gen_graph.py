@@ -102,6 +102,7 @@ that scans arcs by tail number goes through them.
 """
 
 import itertools
+import math
 import random
 import sys
 
@@ -579,6 +580,26 @@ def family_F(rng, n, m):
 
 def family_G(rng, n, m):
     return device_then_grid(rng, n, m, family_J)
+
+
+def family_O(rng, n, m):
+    # as a with costs up to 2^31 - 1: labels lie far apart, no two in a window of a few thousand
+    return ((rng.randint(1, n), rng.randint(1, n), rng.randint(0, 2**31 - 1)) for _ in range(m))
+
+
+def family_P(rng, n, m):
+    # sources on a path from vertex 1, each with an arc to every target that costs 2 less than
+    # the source before it paid, so that each source lowers every target by 1, in turn: labels
+    # lowered again and again, each time a little, within a few thousand of each other
+    count = math.isqrt(m)
+    names = rng.sample(range(2, n + 1), 2 * count)
+    sources, targets = names[:count], names[count:]
+    arcs = [(1, sources[0], 1)] + [(x, y, 1) for x, y in zip(sources, sources[1:])]
+    arcs += [(s, t, 2 * count + 1000 - 2 * k) for k, s in enumerate(sources, 1) for t in targets]
+    arcs += [(rng.choice(targets), rng.choice(targets), rng.randint(0, 1000))
+             for _ in range(m - len(arcs))]
+    rng.shuffle(arcs)
+    return arcs
 
 
 def main():

@@ -242,6 +242,8 @@ FAMILIES = {
     "L": "the grid of J made one component, its active vertices rising and falling",
     "M": "as L, its arcs back too cheap for a program to tell that they lower nothing",
     "N": "as H, its arcs back too cheap for a program to tell that they lower nothing",
+    "O": "as a, costs 0..2^31-1: no two labels close",
+    "P": "a path of sqrt(m) sources, each lowering every one of sqrt(m) targets by 1 in turn",
 }
 WORST = "A,B,C,D,E,F,G,H,I,K,L,M,N"  # the families built against the passes and against scaling
 WORST_SIZES = [250000, 1000000, 4000000]
