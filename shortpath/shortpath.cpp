@@ -517,10 +517,12 @@ void CheckSettled(const Part&) {}
 // reaches v through the open path.
 template <class Follow, class Seen, class Found>
 void Tarjan(std::span<const std::int32_t> roots, Follow follow, Seen seen, Found found) {
-  constexpr std::int32_t FINISHED = INT32_MAX;  // low of a vertex whose component is complete
+  constexpr std::uint16_t FINISHED = UINT16_MAX;  // low of a vertex whose component is complete
+  static_assert(DIM <= FINISHED);                  // above every entry number, which is at most n
   // low[v]: 0 before v is entered; then the least entry number v's search has reached; then
-  // FINISHED. It is the one array looked up per arc, so it is all that is kept per vertex.
-  std::vector<std::int32_t> low(n + 1, 0);
+  // FINISHED. It is the one array looked up per arc, so it is all that is kept per vertex, in 16
+  // bits, so that more of it stays in cache.
+  std::vector<std::uint16_t> low(n + 1, 0);
   struct Frame {
     std::int32_t v, number, next;  // the vertex, its entry number, and the next arc to look at
   };
@@ -529,7 +531,7 @@ void Tarjan(std::span<const std::int32_t> roots, Follow follow, Seen seen, Found
   std::int32_t numbered = 0;
   auto enter = [&](std::int32_t v) {
     path.push_back({v, ++numbered, G[v]});
-    low[v] = numbered;
+    low[v] = static_cast<std::uint16_t>(numbered);
     open.push_back(v);
   };
   for (std::int32_t root : roots) {
@@ -537,7 +539,8 @@ void Tarjan(std::span<const std::int32_t> roots, Follow follow, Seen seen, Found
     enter(root);
     while (!path.empty()) {
       auto& [v, number, next] = path.back();
-      std::int32_t i = next, least = low[v];
+      std::int32_t i = next;
+      std::uint16_t least = low[v];
       for (const std::int32_t last = G[v + 1]; i != last; ++i) {
         if (!follow(v, i)) continue;
         const std::int32_t w = heads[i];
