@@ -728,11 +728,14 @@ void unfill(std::int32_t s) {
 void dropStale() {
   for (int b = 1; b < BUCKETS; ++b)
     std::erase_if(inBucket[b], [b](std::int32_t v) { return bucket[v] != b; });
-  for (std::int32_t s = 0; s < WINDOW; ++s)
-    if (std::erase_if(inSlot[s],
-                      [s](std::int32_t v) { return bucket[v] != IN_WINDOW || slotOf(v) != s; }) &&
-        inSlot[s].empty())
-      unfill(s);
+  // only the slots that hold entries, so that a sweep costs what they hold
+  for (int word = 0; word < WORDS; ++word)
+    for (std::uint64_t bits = filled[word]; bits != 0; bits &= bits - 1) {
+      const std::int32_t s = 64 * word + std::countr_zero(bits);
+      std::erase_if(inSlot[s],
+                    [s](std::int32_t v) { return bucket[v] != IN_WINDOW || slotOf(v) != s; });
+      if (inSlot[s].empty()) unfill(s);
+    }
   stale = 0;
 }
 
