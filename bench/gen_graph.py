@@ -602,6 +602,21 @@ def family_P(rng, n, m):
     return arcs
 
 
+def family_Q(rng, n, m):
+    # a random part with potentials, as b, entered by vertex 1 and again, six rounds later, from
+    # the end of a path of 6 arcs by 300 arcs of -3,000: its rounds grow back before they have
+    # shrunk, as where falls overlap along long paths, though FIFO relaxation would settle the
+    # part in 2.2 scans of each arc (at m = 125,000)
+    path = list(range(n - 5, n + 1))
+    part = list(range(2, n - 5))
+    arcs = [(1, rng.choice(part), 0) for _ in range(20)]
+    arcs += [(x, y, 0) for x, y in zip([1] + path, path)]
+    arcs += [(path[-1], rng.choice(part), -3000) for _ in range(300)]
+    arcs += shifted(rng, n, m - len(arcs), part)
+    rng.shuffle(arcs)
+    return arcs
+
+
 def main():
     family, n, m, seed = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
     rng = random.Random(seed)

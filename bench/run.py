@@ -244,6 +244,7 @@ FAMILIES = {
     "N": "as H, its arcs back too cheap for a program to tell that they lower nothing",
     "O": "as a, costs 0..2^31-1: no two labels close",
     "P": "a path of sqrt(m) sources, each lowering every one of sqrt(m) targets by 1 in turn",
+    "Q": "as b, entered again six rounds later: FIFO relaxation gives up on a part it would settle",
 }
 WORST = "A,B,C,D,E,F,G,H,I,K,L,M,N"  # the families built against the passes and against scaling
 WORST_SIZES = [250000, 1000000, 4000000]
