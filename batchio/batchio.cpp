@@ -22,7 +22,11 @@
 
 namespace {
 
-constexpr std::size_t CHUNK = 1 << 16;           // bytes pulled at a time
+// Bytes pulled at a time: from a pipe more, into a pipe buffer asked to hold as many, so that
+// the writer runs ahead while the block is parsed and is woken once a block, not every 64 KiB
+constexpr std::size_t FILE_PULL = 1 << 16;
+constexpr std::size_t PIPE_PULL = 1 << 20;
+constexpr std::size_t CHUNK = std::max(FILE_PULL, PIPE_PULL);
 constexpr std::size_t WIDE = 8;                  // bytes a token's digits are looked at at once
 constexpr std::size_t WINDOW = 64;               // bytes whose whitespace ReadPlain finds at once
 constexpr std::size_t SHOWN = 24;                // bytes of a token that a message shows
@@ -50,6 +54,7 @@ const char* at = chunk;   // the next byte of chunk not taken
 const char* end = chunk;  // the end of what chunk holds
 bool started = false;     // the first chunk has been pulled
 bool ended = false;       // the input has reported its end, so it is not asked again
+std::size_t pull = FILE_PULL;  // what a read may take, PIPE_PULL from a pipe
 
 // Where chunk stands in the input, for messages: positions count bytes from 0.
 std::int64_t base = 0;       // the position of chunk[0]
@@ -144,11 +149,24 @@ std::size_t Pull(char* into, std::size_t room) {
   return static_cast<std::size_t>(got);
 }
 
+// Reads from a pipe take up to PIPE_PULL bytes, once its buffer is grown to hold that many; a
+// buffer that cannot grow (the user's share of pipe memory is spent) only means shorter reads.
+void SizePulls() {
+  struct stat input;
+  if (fstat(fin, &input) != 0 || !S_ISFIFO(input.st_mode)) return;
+  pull = PIPE_PULL;
+#ifdef F_SETPIPE_SZ
+  if (fcntl(fin, F_GETPIPE_SZ) < static_cast<int>(PIPE_PULL))
+    fcntl(fin, F_SETPIPE_SZ, static_cast<int>(PIPE_PULL));
+#endif
+}
+
 // Fills the first chunk; a byte-order mark at the very start is skipped and takes no column.
 void FillFirst() {
   started = true;
+  SizePulls();
   std::size_t got = 0, more;
-  while (got < 3 && std::memcmp(chunk, MARK, got) == 0 && (more = Pull(chunk + got, CHUNK - got)))
+  while (got < 3 && std::memcmp(chunk, MARK, got) == 0 && (more = Pull(chunk + got, pull - got)))
     got += more;
   at = chunk;
   end = chunk + got;
@@ -174,7 +192,7 @@ bool Refill() {
     lineStart = base + lastFeed + 1;
   }
   base += end - chunk;
-  std::size_t got = Pull(chunk, CHUNK);
+  std::size_t got = Pull(chunk, pull);
   at = chunk;
   end = chunk + got;
   chunk[got] = '\0';
