@@ -9,6 +9,7 @@ import fcntl
 import os
 import random
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -32,30 +33,48 @@ CORES = len(os.sched_getaffinity(0))  # the cores this process may run on (tasks
 SANITIZED = "ASAN_OPTIONS" in os.environ  # ASan reserves terabytes: no address-space limit then
 
 # Runs a program under resource limits, with some of its standard descriptors closed:
-# python3 -c LAUNCH MEMORY_MIB FILE_BYTES DESCRIPTORS CLOSED NONBLOCKING PROGRAM, each limit 0
-# for none (DESCRIPTORS: how many files it may hold open), CLOSED the descriptors to close ("0,1"
-# say, or "-"), NONBLOCKING 1 to make standard input and output non-blocking, as a parent may
-# leave them. SIGXFSZ and SIGPIPE are left at their
-# defaults, as a shell leaves them, so a program that did not ignore SIGXFSZ would die past the
-# file limit.
+# python3 -c LAUNCH MEMORY_MIB FILE_BYTES DESCRIPTORS CLOSED NONBLOCKING REPORT PROGRAM, each
+# limit 0 for none (DESCRIPTORS: how many files it may hold open), CLOSED the descriptors to close
+# ("0,1" say, or "-"), NONBLOCKING 1 to make standard input and output non-blocking, as a parent
+# may leave them. SIGXFSZ and SIGPIPE are left at their defaults, as a shell leaves them, so a
+# program that did not ignore SIGXFSZ would die past the file limit. The program runs as a child
+# of the launcher, which writes the child's peak resident size in KiB to descriptor REPORT and
+# then ends as the child did: a process's peak counts the one it was forked from, and measured
+# from the harness, whose tables take tens of MiB, every program would look as large.
 LAUNCH = """
 import os, resource, signal, sys
-memory, file_bytes, descriptors, closed, nonblocking, program = (
-    int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], sys.argv[5] == "1", sys.argv[6])
-if descriptors:
-    resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, descriptors))
-if nonblocking:
-    os.set_blocking(0, False)
-    os.set_blocking(1, False)
-if memory:
-    resource.setrlimit(resource.RLIMIT_AS, (memory << 20, memory << 20))
-if file_bytes:
-    resource.setrlimit(resource.RLIMIT_FSIZE, (file_bytes, file_bytes))
-signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
-signal.signal(signal.SIGPIPE, signal.SIG_DFL)
-for fd in closed.split(",") if closed != "-" else []:
-    os.close(int(fd))
-os.execv(program, [program])
+memory, file_bytes, descriptors, closed, nonblocking, report, program = (
+    int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], sys.argv[5] == "1",
+    int(sys.argv[6]), sys.argv[7])
+child = os.fork()
+if child == 0:
+    try:
+        os.close(report)
+        if descriptors:
+            resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, descriptors))
+        if nonblocking:
+            os.set_blocking(0, False)
+            os.set_blocking(1, False)
+        if memory:
+            resource.setrlimit(resource.RLIMIT_AS, (memory << 20, memory << 20))
+        if file_bytes:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_bytes, file_bytes))
+        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+        signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+        for fd in closed.split(",") if closed != "-" else []:
+            os.close(int(fd))
+        os.execv(program, [program])
+    finally:
+        os._exit(127)
+_, status, usage = os.wait4(child, 0)
+os.write(report, str(usage.ru_maxrss).encode())
+if os.WIFSIGNALED(status):
+    try:
+        signal.signal(os.WTERMSIG(status), signal.SIG_DFL)
+    except (OSError, ValueError):  # SIGKILL, which is never caught anyway
+        pass
+    os.kill(os.getpid(), os.WTERMSIG(status))
+sys.exit(os.WEXITSTATUS(status))
 """
 
 
@@ -209,33 +228,52 @@ def place_input(program, case, cwd):
     return subprocess.DEVNULL, None
 
 
-def command(program, case):
+def launched(case):
+    """Whether the row runs its program through LAUNCH."""
+    return (case.memory_mib is not None or case.address_space_mib is not None or
+            case.file_limit is not None or case.descriptor_limit is not None or
+            bool(case.closed) or case.nonblocking)
+
+
+def command(program, case, report):
+    """The command that runs the row's program; report, LAUNCH's descriptor for the peak."""
     path = os.path.abspath(program.path)
-    if (case.memory_mib is None and case.address_space_mib is None and case.file_limit is None
-            and case.descriptor_limit is None and not case.closed and not case.nonblocking):
+    if not launched(case):
         return [path]
     memory = 0 if SANITIZED else case.address_space_mib or case.memory_mib or 0
     closed = ",".join(map(str, case.closed)) or "-"
     return [sys.executable, "-c", LAUNCH, str(memory), str(case.file_limit or 0),
-            str(case.descriptor_limit or 0), closed, "1" if case.nonblocking else "0", path]
+            str(case.descriptor_limit or 0), closed, "1" if case.nonblocking else "0",
+            str(report), path]
 
 
-def collect(proc, timeout):
-    """Reads the program's output and waits for it, killing it past the timeout; returns
-    (stdout, stderr, status, peak resident KiB)."""
+def collect(proc, timeout, report=None):
+    """Reads the program's output and waits for it, killing it past the timeout (with LAUNCH,
+    whose session it leads, and the program under it); returns (stdout, stderr, status, peak
+    resident KiB), the peak as LAUNCH reports it, where it does."""
     streams = {}
     readers = [threading.Thread(target=lambda f=f: streams.__setitem__(f, f.read()))
                for f in (proc.stdout, proc.stderr) if f is not None]
     for reader in readers:
         reader.start()
-    timer = threading.Timer(timeout, proc.kill)
+
+    def kill():
+        try:
+            os.killpg(proc.pid, signal.SIGKILL) if report is not None else proc.kill()
+        except ProcessLookupError:  # it has just ended
+            pass
+    timer = threading.Timer(timeout, kill)
     timer.start()
     _, status, usage = os.wait4(proc.pid, 0)
     timer.cancel()
     proc.returncode = os.waitstatus_to_exitcode(status)
     for reader in readers:
         reader.join()
-    return streams.get(proc.stdout), streams[proc.stderr], proc.returncode, usage.ru_maxrss
+    peak = usage.ru_maxrss
+    if report is not None:
+        peak = int(os.read(report, 64) or peak)
+        os.close(report)
+    return streams.get(proc.stdout), streams[proc.stderr], proc.returncode, peak
 
 
 def run(program, case):
@@ -250,16 +288,21 @@ def run(program, case):
             os.link(os.path.join(cwd, program.infile), os.path.join(cwd, program.outfile))
         elif case.output_to is not None:
             os.symlink(case.output_to, os.path.join(cwd, program.outfile))
+        report, reported = os.pipe() if launched(case) else (None, None)
         try:
-            proc = subprocess.Popen(command(program, case), cwd=cwd, stdin=stdin, stdout=stdout,
-                                    stderr=subprocess.PIPE,
-                                    env=dict(os.environ, **case.env) if case.env else None)
+            proc = subprocess.Popen(command(program, case, reported), cwd=cwd, stdin=stdin,
+                                    stdout=stdout, stderr=subprocess.PIPE,
+                                    env=dict(os.environ, **case.env) if case.env else None,
+                                    pass_fds=() if reported is None else (reported,),
+                                    start_new_session=reported is not None)
         finally:
             if stdin != subprocess.DEVNULL:
                 os.close(stdin)
             if stdout is not subprocess.PIPE:
                 stdout.close()
-        out, err, status, peak = collect(proc, case.timeout)
+            if reported is not None:
+                os.close(reported)
+        out, err, status, peak = collect(proc, case.timeout, report)
         fed_all = False
         if feeder is not None:
             feeder.finish(os.path.join(cwd, program.infile) if program.infile else None)
