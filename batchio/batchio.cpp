@@ -50,10 +50,10 @@ bool outputClosed;       // standard output was closed when the program started
 // The bytes pulled last, a NUL after them, and room for a window, and a wide load at any byte of
 // it, that starts at any of them
 alignas(WINDOW) char chunk[CHUNK + WINDOW + 2 * WIDE];
-const char* at = chunk;   // the next byte of chunk not taken
-const char* end = chunk;  // the end of what chunk holds
-bool started = false;     // the first chunk has been pulled
-bool ended = false;       // the input has reported its end, so it is not asked again
+const char* at = chunk;        // the next byte of chunk not taken
+const char* end = chunk;       // the end of what chunk holds
+bool started = false;          // the first chunk has been pulled
+bool ended = false;            // the input has reported its end, so it is not asked again
 std::size_t pull = FILE_PULL;  // what a read may take, PIPE_PULL from a pipe
 
 // Where chunk stands in the input, for messages: positions count bytes from 0.

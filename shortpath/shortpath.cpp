@@ -116,14 +116,36 @@ unsigned char* Map(std::size_t bytes, int flags) {
 // mapped populated, SEGMENT at a time: a call for every 128 KiB, not for every block, nor a fault
 // for every page. What the last segment has left at the end of the reading is given back (see
 // SortByTail); more blocks a segment would raise the peak by what it leaves.
+//
+// A small page costs about a microsecond to populate, whatever it holds, and a huge one, of
+// HUGE_SEGMENT bytes, 30 to 140 microseconds, against some 520 for as many small ones. So a
+// segment is a huge page where the records still to come, as the arc count declares them, more
+// than fill it beside the room that the bins' blocks have left: then it fills, and the peak does
+// not grow. A system without huge pages populates small ones in its place. (A file that declares
+// more arcs than it holds leaves at most one huge segment part empty.)
 constexpr std::size_t SEGMENT = 8;
+constexpr std::size_t HUGE_SEGMENT = std::size_t{1} << 21;
 constexpr std::int32_t FIRSTS_TOGETHER = 8;
 unsigned char* firstBlocks = nullptr;  // BINS blocks, the first of each bin, bin b's b-th
 unsigned char* segmentNext = nullptr;  // the next block of the segment in use, and its end
 unsigned char* segmentEnd = nullptr;
+std::int64_t arcsTaken = 0;  // the arcs read so far, to a batch
 
 unsigned char* FirstBlock(std::int32_t bin) {
   return firstBlocks + BLOCK * static_cast<std::size_t>(bin);
+}
+
+// A segment of one huge page, aligned to its size.
+unsigned char* HugeSegment() {
+  unsigned char* const mapped = Map(2 * HUGE_SEGMENT, 0);
+  const auto from = reinterpret_cast<std::uintptr_t>(mapped);
+  auto* const segment = reinterpret_cast<unsigned char*>((from + HUGE_SEGMENT - 1) &
+                                                         ~std::uintptr_t{HUGE_SEGMENT - 1});
+  if (segment != mapped) munmap(mapped, static_cast<std::size_t>(segment - mapped));
+  munmap(segment + HUGE_SEGMENT, static_cast<std::size_t>(mapped + HUGE_SEGMENT - segment));
+  madvise(segment, HUGE_SEGMENT, MADV_HUGEPAGE);
+  madvise(segment, HUGE_SEGMENT, MADV_POPULATE_WRITE);
+  return segment;
 }
 
 // A new block for bin, its first if first.
@@ -133,8 +155,12 @@ unsigned char* NewBlock(std::int32_t bin, bool first) {
     return FirstBlock(bin);
   }
   if (segmentNext == segmentEnd) {
-    segmentNext = Map(SEGMENT * BLOCK, MAP_POPULATE);
-    segmentEnd = segmentNext + SEGMENT * BLOCK;
+    // huge where the records to come, on the arc count's word, more than fill the bins' room
+    std::size_t room = 0;
+    for (const Bin& other : bins) room += static_cast<std::size_t>(other.full - other.next);
+    const bool huge = static_cast<std::size_t>(m - arcsTaken) * RECORD >= HUGE_SEGMENT + room;
+    segmentNext = huge ? HugeSegment() : Map(SEGMENT * BLOCK, MAP_POPULATE);
+    segmentEnd = segmentNext + (huge ? HUGE_SEGMENT : SEGMENT * BLOCK);
   }
   unsigned char* block = segmentNext;
   segmentNext += BLOCK;
@@ -271,6 +297,7 @@ void ReadGraph() {
     }
     for (std::size_t k = 0; k < held; k += 3) Put(buffer[k], buffer[k + 1], buffer[k + 2]);
     next += static_cast<std::int32_t>(held / 3);
+    arcsTaken = next - 1;
   }
   SortByTail();
 }
@@ -518,7 +545,7 @@ void CheckSettled(const Part&) {}
 template <class Follow, class Seen, class Found>
 void Tarjan(std::span<const std::int32_t> roots, Follow follow, Seen seen, Found found) {
   constexpr std::uint16_t FINISHED = UINT16_MAX;  // low of a vertex whose component is complete
-  static_assert(DIM <= FINISHED);                  // above every entry number, which is at most n
+  static_assert(DIM <= FINISHED);                 // above every entry number, which is at most n
   // low[v]: 0 before v is entered; then the least entry number v's search has reached; then
   // FINISHED. It is the one array looked up per arc, so it is all that is kept per vertex, in 16
   // bits, so that more of it stays in cache.

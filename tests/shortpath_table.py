@@ -135,6 +135,16 @@ def all_from_one(n=20001):
     return as_text(n, arcs), "".join(f"{v} " for v in range(2, n + 1))
 
 
+def past_a_huge_page(n=MOST, copies=8):
+    """Copies arcs from vertex 1 to each vertex, each copy a round of them all, the cheapest in
+    the middle: some 2.8 MB of records in one bin, more than a huge page of them. Written as it
+    is made: the harness's own memory counts in the peak of every program it starts."""
+    cost = lambda k, v: (k * 7 + v) % 13 + (k != copies // 2) * 1000
+    rounds = ["".join(f"1 {v} {cost(k, v)}\n" for v in range(2, n + 1)) for k in range(copies)]
+    return (f"{n} {copies * (n - 1)}\n" + "".join(rounds),
+            "".join(f"{cost(copies // 2, v)} " for v in range(2, n + 1)))
+
+
 def path_reversed(n=MOST):
     """The path 1 -> 2 -> ... -> n, its arcs read last first: every bin, tails falling."""
     cost = [0] + [(k * 7919) % 2001 - 1000 for k in range(1, n)]
@@ -175,6 +185,7 @@ def every_length(n=MOST):
 RESULTS = [
     ok("one_vertex_writes_nothing", "1 0", ""),
     ok("sort_with_every_tail_equal", *all_from_one()),
+    ok("sort_with_records_past_a_huge_page", *past_a_huge_page()),
     ok("sort_with_the_tails_reversed", *path_reversed()),
     ok("sort_with_the_tails_alternating_far_apart", *two_far_bins()),
     ok("the_most_vertices_and_no_arc", f"{MOST} 0", "1061109567 " * (MOST - 1)),
