@@ -44,11 +44,15 @@ constexpr std::int32_t OUT_OF_TREE = -2;          // depth of a vertex out of th
 // depth of a vertex lowered since it was last scanned: it joins the tree when it is scanned, under
 // the tail of the arc that lowered it last; until then links[v] holds that tail and arc's cost
 constexpr std::int32_t PENDING = -3;
-// Arcs wait, as they are read, in bins by their tail's high byte (below), in blocks of
-// RECORDS records of RECORD bytes: the tail's low byte, the head and the cost. The last leaves
-// room for a whole word to be stored at it.
+// Arcs wait, as they are read, in bins by their tail's high byte (below), in blocks of records:
+// the tail's low byte, the head, and the cost in 3 bytes where it fits (SHORT records) or in 4
+// (LONG ones). A block holds records of one length, as many as leave room for a whole word to be
+// stored at the last.
 constexpr std::int32_t BINS = (DIM + 255) >> 8;
-constexpr std::size_t BLOCK = 1 << 14, RECORD = 7, RECORDS = (BLOCK - 1) / RECORD;
+constexpr std::size_t BLOCK = 1 << 14, SHORT = 6, LONG = 7;
+constexpr std::size_t Capacity(std::size_t record) {
+  return (BLOCK - (sizeof(std::uint64_t) - record)) / record;
+}
 
 // The shortest-path tree is kept as its preorder, a circular list through vertex 0, the tree's
 // root at depth -1: a vertex's subtree is the run after it of vertices deeper than it, which
@@ -90,14 +94,22 @@ std::int32_t readVertex(const char* what, std::int32_t index) {
 // The arcs as read, a bin for each high byte of the tail, each a list of blocks taken from the
 // system as they fill: the sort then places a bin's arcs, at most a few hundred KiB of the arrays,
 // in cache, and gives each block back once its arcs are placed (a bin's first with those of the
-// bins beside it, below), so the arcs take at most 7 bytes each at any time, reading included.
+// bins beside it, below), so the arcs take at most 7 bytes each at any time, reading included,
+// and 6 where their costs fit in 24 bits. A bin's records are short until the first cost that
+// does not fit: its block is then closed, and the bin's blocks from then on hold long records.
 // Blocks are mapped, not allocated, so that giving one back really returns its memory: its pages
 // are dropped, and the mapping, which neighbouring blocks share, is left whole (cutting holes in it
 // costs the system more).
+struct Span {
+  unsigned char* first;  // the block
+  unsigned char* end;    // the end of its records, once it is closed
+};
 struct Bin {
-  std::vector<unsigned char*> blocks;
-  unsigned char* next = nullptr;  // where the next record goes in the last block
-  unsigned char* full = nullptr;  // the end of the last block's records
+  std::vector<Span> blocks;
+  std::size_t shortBlocks = SIZE_MAX;  // how many blocks, the first, hold short records
+  unsigned char* next = nullptr;       // where the next record goes in the last block
+  unsigned char* full = nullptr;       // where the last block has no room for another
+  std::size_t record = SHORT;          // the length of the last block's records
 };
 std::array<Bin, BINS> bins;
 
@@ -155,10 +167,11 @@ unsigned char* NewBlock(std::int32_t bin, bool first) {
     return FirstBlock(bin);
   }
   if (segmentNext == segmentEnd) {
-    // huge where the records to come, on the arc count's word, more than fill the bins' room
+    // huge where the records to come, on the arc count's word and at their shortest, more than
+    // fill the bins' room
     std::size_t room = 0;
     for (const Bin& other : bins) room += static_cast<std::size_t>(other.full - other.next);
-    const bool huge = static_cast<std::size_t>(m - arcsTaken) * RECORD >= HUGE_SEGMENT + room;
+    const bool huge = static_cast<std::size_t>(m - arcsTaken) * SHORT >= HUGE_SEGMENT + room;
     segmentNext = huge ? HugeSegment() : Map(SEGMENT * BLOCK, MAP_POPULATE);
     segmentEnd = segmentNext + (huge ? HUGE_SEGMENT : SEGMENT * BLOCK);
   }
@@ -168,24 +181,36 @@ unsigned char* NewBlock(std::int32_t bin, bool first) {
 }
 
 // A word as its bytes lie in memory, the first in its lowest byte, whatever the machine's order:
-// a record is the first RECORD of them.
+// a record is the first SHORT or LONG of them.
 std::uint64_t InMemoryOrder(std::uint64_t word) {
   if constexpr (std::endian::native == std::endian::big) return __builtin_bswap64(word);
   return word;
 }
 
+// Closes bin's last block, if it has one, and opens another, for long records from now on if
+// longer.
+[[gnu::noinline]] void Open(Bin& bin, std::int32_t b, bool longer) {
+  if (!bin.blocks.empty()) bin.blocks.back().end = bin.next;
+  if (longer && bin.record == SHORT) {
+    bin.shortBlocks = bin.blocks.size();
+    bin.record = LONG;
+  }
+  bin.next = NewBlock(b, bin.blocks.empty());
+  bin.full = bin.next + Capacity(bin.record) * bin.record;
+  bin.blocks.push_back({bin.next, nullptr});
+}
+
 void Put(std::int32_t tail, std::int32_t head, std::int32_t cost) {
   Bin& bin = bins[tail >> 8];
-  if (bin.next == bin.full) {
-    bin.blocks.push_back(NewBlock(tail >> 8, bin.blocks.empty()));
-    bin.next = bin.blocks.back();
-    bin.full = bin.next + RECORDS * RECORD;
-  }
+  // -2^23 <= cost < 2^23, in one unsigned comparison
+  const bool fits = static_cast<std::uint32_t>(cost) + (1u << 23) < 1u << 24;
+  if (bin.next == bin.full || (!fits && bin.record == SHORT)) [[unlikely]]
+    Open(bin, tail >> 8, !fits);
   const std::uint64_t record = InMemoryOrder(
       static_cast<std::uint64_t>(tail & 0xFF) | static_cast<std::uint64_t>(head) << 8 |
       static_cast<std::uint64_t>(static_cast<std::uint32_t>(cost)) << 24);
-  std::memcpy(bin.next, &record, sizeof record);  // its last byte is the next record's first
-  bin.next += RECORD;
+  std::memcpy(bin.next, &record, sizeof record);  // what follows it is the next record's
+  bin.next += bin.record;
 }
 
 // Asks for the pages that [from, to) covers, about to be written whole, in one call instead of a
@@ -198,9 +223,24 @@ void Prefault(const void* from, const void* to) {
           MADV_POPULATE_WRITE);
 }
 
-// The end of the records in block, one of bin's.
-const unsigned char* RecordsEnd(const Bin& bin, const unsigned char* block) {
-  return block == bin.blocks.back() ? bin.next : block + RECORDS * RECORD;
+// Places the records of block, each RECORD bytes long, at their tails' next free places, and
+// counts the negative costs.
+template <std::size_t RECORD>
+void Place(const Span& block, std::array<std::int32_t, 256>& next) {
+  for (const unsigned char* at = block.first; at != block.end; at += RECORD) {
+    std::uint64_t record;
+    std::memcpy(&record, at, sizeof record);
+    record = InMemoryOrder(record);
+    const std::int32_t i = next[record & 0xFF]++;
+    heads[i] = static_cast<std::uint16_t>(record >> 8);
+    std::int32_t cost;
+    if constexpr (RECORD == LONG)
+      cost = static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 24));
+    else  // its 24 bits at the top of 32, shifted back with their sign
+      cost = static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 16)) >> 8;
+    costs[i] = cost;
+    negatives += cost < 0;
+  }
 }
 
 // Places every arc at its tail's next free place, a bin at a time, fills G, and counts the
@@ -229,11 +269,15 @@ void SortByTail() {
     prefaulted = static_cast<std::int32_t>(upTo);
   };
   for (std::int32_t b = 0; b < BINS; ++b) {
-    const Bin& bin = bins[b];
+    Bin& bin = bins[b];
+    if (!bin.blocks.empty()) bin.blocks.back().end = bin.next;  // where the reading left it
+    auto recordOf = [&bin](std::size_t k) { return k < bin.shortBlocks ? SHORT : LONG; };
     std::array<std::int32_t, 256> count{}, next{};  // by the tail's low byte
-    for (const unsigned char* block : bin.blocks)
-      for (const unsigned char *at = block, *end = RecordsEnd(bin, block); at != end; at += RECORD)
+    for (std::size_t k = 0; k < bin.blocks.size(); ++k) {
+      const std::size_t record = recordOf(k);
+      for (const unsigned char* at = bin.blocks[k].first; at != bin.blocks[k].end; at += record)
         ++count[*at];
+    }
     const std::int32_t first = placed;
     for (std::int32_t low = 0; low < 256 && (b << 8) + low <= n; ++low) {
       G[(b << 8) + low] = next[low] = placed;
@@ -241,22 +285,17 @@ void SortByTail() {
     }
     const std::int64_t ahead = std::min<std::int64_t>(AHEAD, first);
     std::int64_t inBin = 0;  // the bin's records placed so far
-    for (unsigned char* block : bin.blocks) {
+    for (std::size_t k = 0; k < bin.blocks.size(); ++k) {
+      const Span& block = bin.blocks[k];
       // AHEAD arcs beyond the bin's records placed so far, or once that reaches past the bin,
       // ahead beyond the bin
       askFor(first + inBin + AHEAD >= placed ? placed + ahead : first + inBin + AHEAD);
-      const unsigned char* end = RecordsEnd(bin, block);
-      inBin += static_cast<std::int64_t>(end - block) / RECORD;
-      for (const unsigned char* at = block; at != end; at += RECORD) {
-        std::uint64_t record;
-        std::memcpy(&record, at, sizeof record);
-        record = InMemoryOrder(record);
-        const std::int32_t i = next[record & 0xFF]++;
-        heads[i] = static_cast<std::uint16_t>(record >> 8);
-        costs[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 24));
-        negatives += static_cast<std::int64_t>((record >> 55) & 1);  // the cost's sign
-      }
-      if (block != FirstBlock(b)) madvise(block, BLOCK, MADV_DONTNEED);
+      inBin += (block.end - block.first) / static_cast<std::ptrdiff_t>(recordOf(k));
+      if (recordOf(k) == SHORT)
+        Place<SHORT>(block, next);
+      else
+        Place<LONG>(block, next);
+      if (block.first != FirstBlock(b)) madvise(block.first, BLOCK, MADV_DONTNEED);
     }
     if (firstBlocks != nullptr && ((b + 1) % FIRSTS_TOGETHER == 0 || b + 1 == BINS)) {
       const std::int32_t from = b / FIRSTS_TOGETHER * FIRSTS_TOGETHER;

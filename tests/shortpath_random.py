@@ -56,13 +56,17 @@ def cost(rng, kind):
         return rng.choice([0, rng.randint(0, 20), rng.randint(1000, 3000)])
     if kind == "huge":
         return rng.choice([LOW, HIGH, HIGH - 1, LOW + 1, INF, INF - 1, rng.randint(LOW, HIGH)])
+    if kind == "mixed widths":  # costs that take 24 bits and costs that take 32, side by side
+        return rng.choice([rng.randint(-3, 10), rng.randint(-2**23 - 2, -2**23 + 1),
+                           rng.randint(2**23 - 2, 2**23 + 1), rng.choice([LOW, HIGH])])
     return rng.randint(-1000, 1000)
 
 
 def graph(rng):
     n = rng.choice([1, 2, 3, 4, 5, 6, 8, 12, 20])
     m = rng.randint(0, 3 * n)
-    kind = rng.choice(["small", "nonnegative", "nonnegative, spread", "huge", "wide", "potential"])
+    kind = rng.choice(["small", "nonnegative", "nonnegative, spread", "huge", "mixed widths", "wide",
+                       "potential"])
     potential = [rng.randint(-10**6, 10**6) for _ in range(n + 1)]
     arcs = []
     for _ in range(m):

@@ -137,12 +137,17 @@ def all_from_one(n=20001):
 
 def past_a_huge_page(n=MOST, copies=8):
     """Copies arcs from vertex 1 to each vertex, each copy a round of them all, the cheapest in
-    the middle: some 2.8 MB of records in one bin, more than a huge page of them. Written as it
-    is made: the harness's own memory counts in the peak of every program it starts."""
-    cost = lambda k, v: (k * 7 + v) % 13 + (k != copies // 2) * 1000
+    the middle: some 2.7 MB of records in one bin, more than a huge page of them. Costs that
+    need 32 bits come in the round after: the bin's later records are longer, and some of them
+    the cheapest."""
+    def cost(k, v):
+        if k == copies // 2 + 1 and v % 5 == 0:
+            return -2**30 - v
+        return (k * 7 + v) % 13 + (k != copies // 2) * 1000
     rounds = ["".join(f"1 {v} {cost(k, v)}\n" for v in range(2, n + 1)) for k in range(copies)]
+    best = lambda v: cost(copies // 2 + 1, v) if v % 5 == 0 else cost(copies // 2, v)
     return (f"{n} {copies * (n - 1)}\n" + "".join(rounds),
-            "".join(f"{cost(copies // 2, v)} " for v in range(2, n + 1)))
+            "".join(f"{best(v)} " for v in range(2, n + 1)))
 
 
 def path_reversed(n=MOST):
@@ -185,7 +190,11 @@ def every_length(n=MOST):
 RESULTS = [
     ok("one_vertex_writes_nothing", "1 0", ""),
     ok("sort_with_every_tail_equal", *all_from_one()),
-    ok("sort_with_records_past_a_huge_page", *past_a_huge_page()),
+    ok("sort_with_records_past_a_huge_page_then_wider_costs", *past_a_huge_page()),
+    # a bin's records take a cost in 24 bits until the first that does not fit, then in 32
+    ok("costs_at_the_edges_of_24_bits",
+       "9 8  1 2 8388607  1 3 -8388608  1 4 8388608  1 5 5  1 6 -8388609  1 7 -1  1 8 -2147483648"
+       "  1 9 2147483647", "8388607 -8388608 8388608 5 -8388609 -1 -2147483648 2147483647 "),
     ok("sort_with_the_tails_reversed", *path_reversed()),
     ok("sort_with_the_tails_alternating_far_apart", *two_far_bins()),
     ok("the_most_vertices_and_no_arc", f"{MOST} 0", "1061109567 " * (MOST - 1)),
