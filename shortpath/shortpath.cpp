@@ -95,8 +95,8 @@ std::int32_t readVertex(const char* what, std::int32_t index) {
 // system as they fill: the sort then places a bin's arcs, at most a few hundred KiB of the arrays,
 // in cache, and gives each block back once its arcs are placed (a bin's first with those of the
 // bins beside it, below), so the arcs take at most 7 bytes each at any time, reading included,
-// and 6 where their costs fit in 24 bits. A bin's records are short until the first cost that
-// does not fit: its block is then closed, and the bin's blocks from then on hold long records.
+// and 6 where their costs fit in 24 bits: a bin's records are short until the first cost that
+// does not fit, and long from then on (see MakeRoom).
 // Blocks are mapped, not allocated, so that giving one back really returns its memory: its pages
 // are dropped, and the mapping, which neighbouring blocks share, is left whole (cutting holes in it
 // costs the system more).
@@ -187,14 +187,38 @@ std::uint64_t InMemoryOrder(std::uint64_t word) {
   return word;
 }
 
-// Closes bin's last block, if it has one, and opens another, for long records from now on if
-// longer.
-[[gnu::noinline]] void Open(Bin& bin, std::int32_t b, bool longer) {
-  if (!bin.blocks.empty()) bin.blocks.back().end = bin.next;
-  if (longer && bin.record == SHORT) {
-    bin.shortBlocks = bin.blocks.size();
-    bin.record = LONG;
+// Rewrites the short records of bin's last block as long ones, in place, last first, so that
+// each is read before anything is written over it; false, and nothing done, where they and one
+// more would not fit.
+bool Lengthen(Bin& bin) {
+  unsigned char* const first = bin.blocks.back().first;
+  const auto held = static_cast<std::size_t>(bin.next - first) / SHORT;
+  if (held + 1 > Capacity(LONG)) return false;
+  for (std::size_t k = held; k-- > 0;) {
+    std::uint64_t record;
+    std::memcpy(&record, first + k * SHORT, sizeof record);
+    record = InMemoryOrder(record);
+    const auto cost = static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 16)) >> 8;
+    record = InMemoryOrder((record & 0xFFFFFF) |
+                           static_cast<std::uint64_t>(static_cast<std::uint32_t>(cost)) << 24);
+    std::memcpy(first + k * LONG, &record, LONG);  // not a whole word: the next is in place
   }
+  bin.next = first + held * LONG;
+  bin.full = first + Capacity(LONG) * LONG;
+  bin.shortBlocks = bin.blocks.size() - 1;
+  return true;
+}
+
+// Makes room in bin for one more record, a long one if longer: from the first long record on,
+// a bin's records are all long, its last block's rewritten where they fit, so that it is not
+// left part empty. Otherwise closes the last block, if there is one, and opens another.
+[[gnu::noinline]] void MakeRoom(Bin& bin, std::int32_t b, bool longer) {
+  if (longer && bin.record == SHORT) {
+    bin.record = LONG;
+    if (!bin.blocks.empty() && Lengthen(bin)) return;
+    bin.shortBlocks = bin.blocks.size();
+  }
+  if (!bin.blocks.empty()) bin.blocks.back().end = bin.next;
   bin.next = NewBlock(b, bin.blocks.empty());
   bin.full = bin.next + Capacity(bin.record) * bin.record;
   bin.blocks.push_back({bin.next, nullptr});
@@ -205,7 +229,7 @@ void Put(std::int32_t tail, std::int32_t head, std::int32_t cost) {
   // -2^23 <= cost < 2^23, in one unsigned comparison
   const bool fits = static_cast<std::uint32_t>(cost) + (1u << 23) < 1u << 24;
   if (bin.next == bin.full || (!fits && bin.record == SHORT)) [[unlikely]]
-    Open(bin, tail >> 8, !fits);
+    MakeRoom(bin, tail >> 8, !fits);
   const std::uint64_t record = InMemoryOrder(
       static_cast<std::uint64_t>(tail & 0xFF) | static_cast<std::uint64_t>(head) << 8 |
       static_cast<std::uint64_t>(static_cast<std::uint32_t>(cost)) << 24);
