@@ -228,7 +228,9 @@ void Put(std::int32_t tail, std::int32_t head, std::int32_t cost) {
   Bin& bin = bins[tail >> 8];
   // -2^23 <= cost < 2^23, in one unsigned comparison
   const bool fits = static_cast<std::uint32_t>(cost) + (1u << 23) < 1u << 24;
-  if (bin.next == bin.full || (!fits && bin.record == SHORT)) [[unlikely]]
+  // one branch, rarely taken: where costs of both widths come in turn, a branch on the width
+  // alone would be mispredicted every other arc
+  if ((bin.next == bin.full) | (!fits & (bin.record == SHORT))) [[unlikely]]
     MakeRoom(bin, tail >> 8, !fits);
   const std::uint64_t record = InMemoryOrder(
       static_cast<std::uint64_t>(tail & 0xFF) | static_cast<std::uint64_t>(head) << 8 |
