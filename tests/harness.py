@@ -258,8 +258,10 @@ def collect(proc, timeout, report=None):
         reader.start()
 
     def kill():
+        if report is None:
+            return proc.kill()
         try:
-            os.killpg(proc.pid, signal.SIGKILL) if report is not None else proc.kill()
+            os.killpg(proc.pid, signal.SIGKILL)
         except ProcessLookupError:  # it has just ended
             pass
     timer = threading.Timer(timeout, kill)
