@@ -103,13 +103,13 @@ std::int32_t readVertex(const char* what, std::int32_t index) {
 struct Span {
   unsigned char* first;  // the block
   unsigned char* end;    // the end of its records, once it is closed
+  std::size_t record;    // the length of its records
 };
 struct Bin {
   std::vector<Span> blocks;
-  std::size_t shortBlocks = SIZE_MAX;  // how many blocks, the first, hold short records
-  unsigned char* next = nullptr;       // where the next record goes in the last block
-  unsigned char* full = nullptr;       // where the last block has no room for another
-  std::size_t record = SHORT;          // the length of the last block's records
+  unsigned char* next = nullptr;  // where the next record goes in the last block
+  unsigned char* full = nullptr;  // where the last block has no room for another
+  std::size_t record = SHORT;     // the length of the bin's records from now on
 };
 std::array<Bin, BINS> bins;
 
@@ -187,6 +187,17 @@ std::uint64_t InMemoryOrder(std::uint64_t word) {
   return word;
 }
 
+// A record as it is stored: key, the tail's low byte and the head, in its low 3 bytes, the cost
+// above them; a short record keeps the cost's low 3 bytes.
+std::uint64_t Packed(std::uint64_t key, std::int32_t cost) {
+  return InMemoryOrder(key | static_cast<std::uint64_t>(static_cast<std::uint32_t>(cost)) << 24);
+}
+
+// The cost of a short record, as read: its 24 bits at the top of 32, shifted back with their sign.
+std::int32_t ShortCost(std::uint64_t record) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 16)) >> 8;
+}
+
 // Rewrites the short records of bin's last block as long ones, in place, last first, so that
 // each is read before anything is written over it; false, and nothing done, where they and one
 // more would not fit.
@@ -198,14 +209,12 @@ bool Lengthen(Bin& bin) {
     std::uint64_t record;
     std::memcpy(&record, first + k * SHORT, sizeof record);
     record = InMemoryOrder(record);
-    const auto cost = static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 16)) >> 8;
-    record = InMemoryOrder((record & 0xFFFFFF) |
-                           static_cast<std::uint64_t>(static_cast<std::uint32_t>(cost)) << 24);
+    record = Packed(record & 0xFFFFFF, ShortCost(record));
     std::memcpy(first + k * LONG, &record, LONG);  // not a whole word: the next is in place
   }
   bin.next = first + held * LONG;
   bin.full = first + Capacity(LONG) * LONG;
-  bin.shortBlocks = bin.blocks.size() - 1;
+  bin.blocks.back().record = LONG;
   return true;
 }
 
@@ -216,12 +225,11 @@ bool Lengthen(Bin& bin) {
   if (longer && bin.record == SHORT) {
     bin.record = LONG;
     if (!bin.blocks.empty() && Lengthen(bin)) return;
-    bin.shortBlocks = bin.blocks.size();
   }
   if (!bin.blocks.empty()) bin.blocks.back().end = bin.next;
   bin.next = NewBlock(b, bin.blocks.empty());
   bin.full = bin.next + Capacity(bin.record) * bin.record;
-  bin.blocks.push_back({bin.next, nullptr});
+  bin.blocks.push_back({bin.next, nullptr, bin.record});
 }
 
 void Put(std::int32_t tail, std::int32_t head, std::int32_t cost) {
@@ -232,9 +240,8 @@ void Put(std::int32_t tail, std::int32_t head, std::int32_t cost) {
   // alone would be mispredicted every other arc
   if ((bin.next == bin.full) | (!fits & (bin.record == SHORT))) [[unlikely]]
     MakeRoom(bin, tail >> 8, !fits);
-  const std::uint64_t record = InMemoryOrder(
-      static_cast<std::uint64_t>(tail & 0xFF) | static_cast<std::uint64_t>(head) << 8 |
-      static_cast<std::uint64_t>(static_cast<std::uint32_t>(cost)) << 24);
+  const std::uint64_t record =
+      Packed(static_cast<std::uint64_t>(tail & 0xFF) | static_cast<std::uint64_t>(head) << 8, cost);
   std::memcpy(bin.next, &record, sizeof record);  // what follows it is the next record's
   bin.next += bin.record;
 }
@@ -259,11 +266,9 @@ void Place(const Span& block, std::array<std::int32_t, 256>& next) {
     record = InMemoryOrder(record);
     const std::int32_t i = next[record & 0xFF]++;
     heads[i] = static_cast<std::uint16_t>(record >> 8);
-    std::int32_t cost;
-    if constexpr (RECORD == LONG)
-      cost = static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 24));
-    else  // its 24 bits at the top of 32, shifted back with their sign
-      cost = static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 16)) >> 8;
+    const std::int32_t cost =
+        RECORD == LONG ? static_cast<std::int32_t>(static_cast<std::uint32_t>(record >> 24))
+                       : ShortCost(record);
     costs[i] = cost;
     negatives += cost < 0;
   }
@@ -297,13 +302,9 @@ void SortByTail() {
   for (std::int32_t b = 0; b < BINS; ++b) {
     Bin& bin = bins[b];
     if (!bin.blocks.empty()) bin.blocks.back().end = bin.next;  // where the reading left it
-    auto recordOf = [&bin](std::size_t k) { return k < bin.shortBlocks ? SHORT : LONG; };
-    std::array<std::int32_t, 256> count{}, next{};  // by the tail's low byte
-    for (std::size_t k = 0; k < bin.blocks.size(); ++k) {
-      const std::size_t record = recordOf(k);
-      for (const unsigned char* at = bin.blocks[k].first; at != bin.blocks[k].end; at += record)
-        ++count[*at];
-    }
+    std::array<std::int32_t, 256> count{}, next{};              // by the tail's low byte
+    for (const auto& [first, end, record] : bin.blocks)
+      for (const unsigned char* at = first; at != end; at += record) ++count[*at];
     const std::int32_t first = placed;
     for (std::int32_t low = 0; low < 256 && (b << 8) + low <= n; ++low) {
       G[(b << 8) + low] = next[low] = placed;
@@ -311,13 +312,12 @@ void SortByTail() {
     }
     const std::int64_t ahead = std::min<std::int64_t>(AHEAD, first);
     std::int64_t inBin = 0;  // the bin's records placed so far
-    for (std::size_t k = 0; k < bin.blocks.size(); ++k) {
-      const Span& block = bin.blocks[k];
+    for (const Span& block : bin.blocks) {
       // AHEAD arcs beyond the bin's records placed so far, or once that reaches past the bin,
       // ahead beyond the bin
       askFor(first + inBin + AHEAD >= placed ? placed + ahead : first + inBin + AHEAD);
-      inBin += (block.end - block.first) / static_cast<std::ptrdiff_t>(recordOf(k));
-      if (recordOf(k) == SHORT)
+      inBin += (block.end - block.first) / static_cast<std::ptrdiff_t>(block.record);
+      if (block.record == SHORT)
         Place<SHORT>(block, next);
       else
         Place<LONG>(block, next);
