@@ -617,6 +617,16 @@ def family_Q(rng, n, m):
     return arcs
 
 
+def family_R(rng, n, m):
+    # as a, but each bin of tails (256 a bin) has its last arc cost 2^30: every bin's records are
+    # short while it is read, then lengthened, or its block closed, at the very end
+    arcs = list(family_a(rng, n, m))
+    last = {x >> 8: k for k, (x, _, _) in enumerate(arcs)}
+    for k in last.values():
+        arcs[k] = (arcs[k][0], arcs[k][1], 2**30)
+    return arcs
+
+
 def main():
     family, n, m, seed = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
     rng = random.Random(seed)
