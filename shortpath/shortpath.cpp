@@ -136,46 +136,18 @@ unsigned char* Map(std::size_t bytes, int flags) {
 // for every page. What the last segment has left at the end of the reading is given back (see
 // SortByTail); more blocks a segment would raise the peak by what it leaves.
 //
-// A small page costs about a microsecond to populate, whatever it holds, and a huge one, of
-// HUGE_SEGMENT bytes, 30 to 140 microseconds, against some 520 for as many small ones. So a
-// segment is a huge page where the records still to come, as the arc count declares them, more
-// than fill it beside the room that the bins' blocks have left: then it fills, and the peak does
-// not grow. A system without huge pages populates small ones in its place. (A file that declares
-// more arcs than it holds leaves at most one huge segment part empty.)
+// Segments are small pages, never huge ones, though a huge page costs a fifth of as many small
+// ones to populate: a huge page given back a block at a time keeps all its memory until the last
+// of its blocks goes, and a segment holds blocks of every bin, so the records would all be held
+// until the sort ends, beside the arrays, while the program's counted pages said otherwise.
 constexpr std::size_t SEGMENT = 8;
-constexpr std::size_t HUGE_SEGMENT = std::size_t{1} << 21;
 constexpr std::int32_t FIRSTS_TOGETHER = 8;
 unsigned char* firstBlocks = nullptr;  // BINS blocks, the first of each bin, bin b's b-th
 unsigned char* segmentNext = nullptr;  // the next block of the segment in use, and its end
 unsigned char* segmentEnd = nullptr;
-std::int64_t arcsTaken = 0;  // the arcs read so far, to a batch
 
 unsigned char* FirstBlock(std::int32_t bin) {
   return firstBlocks + BLOCK * static_cast<std::size_t>(bin);
-}
-
-// bytes rounded up to whole huge pages, at least one
-std::size_t InHugePages(std::size_t bytes) {
-  return std::max<std::size_t>((bytes + HUGE_SEGMENT - 1) / HUGE_SEGMENT, 1) * HUGE_SEGMENT;
-}
-
-// A mapping of bytes, whole huge pages, aligned to a huge page.
-unsigned char* MapAligned(std::size_t bytes) {
-  unsigned char* const mapped = Map(bytes + HUGE_SEGMENT, 0);
-  const auto from = reinterpret_cast<std::uintptr_t>(mapped);
-  auto* const aligned = reinterpret_cast<unsigned char*>((from + HUGE_SEGMENT - 1) &
-                                                         ~std::uintptr_t{HUGE_SEGMENT - 1});
-  if (aligned != mapped) munmap(mapped, static_cast<std::size_t>(aligned - mapped));
-  munmap(aligned + bytes, static_cast<std::size_t>(mapped + HUGE_SEGMENT - aligned));
-  return aligned;
-}
-
-// A segment of one huge page.
-unsigned char* HugeSegment() {
-  unsigned char* const segment = MapAligned(HUGE_SEGMENT);
-  madvise(segment, HUGE_SEGMENT, MADV_HUGEPAGE);
-  madvise(segment, HUGE_SEGMENT, MADV_POPULATE_WRITE);
-  return segment;
 }
 
 // A new block for bin, its first if first.
@@ -185,13 +157,8 @@ unsigned char* NewBlock(std::int32_t bin, bool first) {
     return FirstBlock(bin);
   }
   if (segmentNext == segmentEnd) {
-    // huge where the records to come, on the arc count's word and at their shortest, more than
-    // fill the bins' room
-    std::size_t room = 0;
-    for (const Bin& other : bins) room += static_cast<std::size_t>(other.full - other.next);
-    const bool huge = static_cast<std::size_t>(m - arcsTaken) * SHORT >= HUGE_SEGMENT + room;
-    segmentNext = huge ? HugeSegment() : Map(SEGMENT * BLOCK, MAP_POPULATE);
-    segmentEnd = segmentNext + (huge ? HUGE_SEGMENT : SEGMENT * BLOCK);
+    segmentNext = Map(SEGMENT * BLOCK, MAP_POPULATE);
+    segmentEnd = segmentNext + SEGMENT * BLOCK;
   }
   unsigned char* block = segmentNext;
   segmentNext += BLOCK;
@@ -274,17 +241,36 @@ void Prefault(const void* from, const void* to) {
           MADV_POPULATE_WRITE);
 }
 
+constexpr std::size_t HUGE_PAGE = std::size_t{1} << 21;
+
+// bytes rounded up to whole huge pages, at least one
+std::size_t InHugePages(std::size_t bytes) {
+  return std::max<std::size_t>((bytes + HUGE_PAGE - 1) / HUGE_PAGE, 1) * HUGE_PAGE;
+}
+
+// A mapping of bytes, whole huge pages, aligned to a huge page.
+unsigned char* MapAligned(std::size_t bytes) {
+  unsigned char* const mapped = Map(bytes + HUGE_PAGE, 0);
+  const auto from = reinterpret_cast<std::uintptr_t>(mapped);
+  auto* const aligned = reinterpret_cast<unsigned char*>((from + HUGE_PAGE - 1) &
+                                                         ~std::uintptr_t{HUGE_PAGE - 1});
+  if (aligned != mapped) munmap(mapped, static_cast<std::size_t>(aligned - mapped));
+  munmap(aligned + bytes, static_cast<std::size_t>(mapped + HUGE_PAGE - aligned));
+  return aligned;
+}
+
 // An array of count entries for the sort to fill, its pages untouched until asked for. Its
-// stretches of a huge page that it fills at least half of are huge pages: the arrays are the
-// other half of the pages a run populates, and a huge page costs a fifth of as many small ones.
-// Asking for any page of such a stretch populates it whole, so a huge page of each array may be
-// held before the records it takes are given back (see SortByTail).
+// stretches of a huge page that it fills at least half of are huge pages: the arrays are half the
+// pages a run populates, a huge page costs a fifth of as many small ones, and the arrays are held
+// whole to the end, so their huge pages, unlike the records' segments, never hold memory given
+// back. Asking for any page of such a stretch populates it whole, so a huge page of each array
+// may be held before the records that fill it are given back (see SortByTail).
 template <class T>
 T* ArrayOf(std::size_t count) {
   const std::size_t bytes = count * sizeof(T);
   const std::size_t mapped = InHugePages(bytes);
   unsigned char* const first = MapAligned(mapped);
-  madvise(first, (bytes + HUGE_SEGMENT / 2) / HUGE_SEGMENT * HUGE_SEGMENT, MADV_HUGEPAGE);
+  madvise(first, (bytes + HUGE_PAGE / 2) / HUGE_PAGE * HUGE_PAGE, MADV_HUGEPAGE);
   ASAN_POISON_MEMORY_REGION(first + bytes, mapped - bytes);
   return reinterpret_cast<T*>(first);
 }
@@ -396,7 +382,6 @@ void ReadGraph() {
     }
     for (std::size_t k = 0; k < held; k += 3) Put(buffer[k], buffer[k + 1], buffer[k + 2]);
     next += static_cast<std::int32_t>(held / 3);
-    arcsTaken = next - 1;
   }
   SortByTail();
 }

@@ -135,9 +135,9 @@ def all_from_one(n=20001):
     return as_text(n, arcs), "".join(f"{v} " for v in range(2, n + 1))
 
 
-def past_a_huge_page(n=MOST, copies=8):
+def past_many_segments(n=MOST, copies=8):
     """Copies arcs from vertex 1 to each vertex, each copy a round of them all, the cheapest in
-    the middle: some 2.7 MB of records in one bin, more than a huge page of them. Costs that
+    the middle: some 2.7 MB of records in one bin, in some twenty segments. Costs that
     need 32 bits come in the round after: the bin's later records are longer, and some of them
     the cheapest."""
     def cost(k, v):
@@ -190,7 +190,7 @@ def every_length(n=MOST):
 RESULTS = [
     ok("one_vertex_writes_nothing", "1 0", ""),
     ok("sort_with_every_tail_equal", *all_from_one()),
-    ok("sort_with_records_past_a_huge_page_then_wider_costs", *past_a_huge_page()),
+    ok("sort_with_one_bin_past_many_segments_then_wider_costs", *past_many_segments()),
     # a bin's records take a cost in 24 bits until the first that does not fit, then in 32
     ok("costs_at_the_edges_of_24_bits",
        "9 8  1 2 8388607  1 3 -8388608  1 4 8388608  1 5 5  1 6 -8388609  1 7 -1  1 8 -2147483648"
