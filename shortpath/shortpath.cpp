@@ -26,13 +26,6 @@
 
 #include "batchio.h"
 
-#if __has_include(<sanitizer/asan_interface.h>)
-#include <sanitizer/asan_interface.h>  // marks what lies past a mapped array, in a sanitized build
-#endif
-#ifndef ASAN_POISON_MEMORY_REGION
-#define ASAN_POISON_MEMORY_REGION(at, bytes) ((void)(at), (void)(bytes))
-#endif
-
 namespace {
 
 constexpr std::int32_t DIM = 50010;       // in-queue flags; every vertex number is below it
@@ -74,8 +67,8 @@ std::int64_t negatives = 0;  // the arcs that cost below 0
 // The arcs, those of each tail together: the arcs of x are G[x] up to, not including, G[x + 1],
 // arc i going to heads[i] at the cost costs[i].
 std::vector<std::int32_t> G;
-std::uint16_t* heads = nullptr;  // mapped, see ArrayOf
-std::int32_t* costs = nullptr;
+std::unique_ptr<std::uint16_t[]> heads;
+std::unique_ptr<std::int32_t[]> costs;
 std::vector<std::int64_t> D;  // distances from vertex 1, UNREACHED until reached
 // Whether a vertex's label has fallen since it was last scanned, so that its arcs may lower
 // others: what a method starts from, and what it leaves to the next when it gives up.
@@ -139,7 +132,9 @@ unsigned char* Map(std::size_t bytes, int flags) {
 // Segments are small pages, never huge ones, though a huge page costs a fifth of as many small
 // ones to populate: a huge page given back a block at a time keeps all its memory until the last
 // of its blocks goes, and a segment holds blocks of every bin, so the records would all be held
-// until the sort ends, beside the arrays, while the program's counted pages said otherwise.
+// until the sort ends, beside the arrays, while the program's counted pages said otherwise. Nor
+// are the arrays huge pages: on a virtual machine whose free memory goes back to its host, a huge
+// page taken from it can take longer to populate than its small pages one by one.
 constexpr std::size_t SEGMENT = 8;
 constexpr std::int32_t FIRSTS_TOGETHER = 8;
 unsigned char* firstBlocks = nullptr;  // BINS blocks, the first of each bin, bin b's b-th
@@ -241,40 +236,6 @@ void Prefault(const void* from, const void* to) {
           MADV_POPULATE_WRITE);
 }
 
-constexpr std::size_t HUGE_PAGE = std::size_t{1} << 21;
-
-// bytes rounded up to whole huge pages, at least one
-std::size_t InHugePages(std::size_t bytes) {
-  return std::max<std::size_t>((bytes + HUGE_PAGE - 1) / HUGE_PAGE, 1) * HUGE_PAGE;
-}
-
-// A mapping of bytes, whole huge pages, aligned to a huge page.
-unsigned char* MapAligned(std::size_t bytes) {
-  unsigned char* const mapped = Map(bytes + HUGE_PAGE, 0);
-  const auto from = reinterpret_cast<std::uintptr_t>(mapped);
-  auto* const aligned = reinterpret_cast<unsigned char*>((from + HUGE_PAGE - 1) &
-                                                         ~std::uintptr_t{HUGE_PAGE - 1});
-  if (aligned != mapped) munmap(mapped, static_cast<std::size_t>(aligned - mapped));
-  munmap(aligned + bytes, static_cast<std::size_t>(mapped + HUGE_PAGE - aligned));
-  return aligned;
-}
-
-// An array of count entries for the sort to fill, its pages untouched until asked for. Its
-// stretches of a huge page that it fills at least half of are huge pages: the arrays are half the
-// pages a run populates, a huge page costs a fifth of as many small ones, and the arrays are held
-// whole to the end, so their huge pages, unlike the records' segments, never hold memory given
-// back. Asking for any page of such a stretch populates it whole, so a huge page of each array
-// may be held before the records that fill it are given back (see SortByTail).
-template <class T>
-T* ArrayOf(std::size_t count) {
-  const std::size_t bytes = count * sizeof(T);
-  const std::size_t mapped = InHugePages(bytes);
-  unsigned char* const first = MapAligned(mapped);
-  madvise(first, (bytes + HUGE_PAGE / 2) / HUGE_PAGE * HUGE_PAGE, MADV_HUGEPAGE);
-  ASAN_POISON_MEMORY_REGION(first + bytes, mapped - bytes);
-  return reinterpret_cast<T*>(first);
-}
-
 // Places the records of block, each RECORD bytes long, at their tails' next free places, and
 // counts the negative costs.
 template <std::size_t RECORD>
@@ -300,23 +261,22 @@ void Place(const Span& block, std::array<std::int32_t, 256>& next) {
 // two for every bin: up to AHEAD arcs beyond the bin being placed, but never more beyond it than
 // the bins placed so far gave back; and in a bin of many more arcs (a tail that holds most of
 // the graph's), AHEAD arcs beyond its records placed so far, as their blocks are given back. So
-// the peak stays where the reading left it, but for a huge page of each array (see ArrayOf): a
-// bin's records and its arrays are never both whole.
+// the peak stays where the reading left it: a bin's records and its arrays are never both whole.
 void SortByTail() {
   constexpr std::int64_t AHEAD = 1 << 14;
   // the rest of the last segment stays empty: give it back before the arrays grow
   if (segmentNext != segmentEnd)
     madvise(segmentNext, static_cast<std::size_t>(segmentEnd - segmentNext), MADV_DONTNEED);
-  heads = ArrayOf<std::uint16_t>(m);
-  costs = ArrayOf<std::int32_t>(m);
+  heads = std::make_unique_for_overwrite<std::uint16_t[]>(m);  // touched only as they fill
+  costs = std::make_unique_for_overwrite<std::int32_t[]>(m);
   std::int32_t placed = 0;      // the arcs of the bins before
   std::int32_t prefaulted = 0;  // the arcs whose pages have been asked for
   // asks for the pages up to arc upTo, once that is AHEAD / 2 arcs or more beyond those asked for
   auto askFor = [&](std::int64_t upTo) {
     upTo = std::min<std::int64_t>(upTo, m);
     if (upTo - prefaulted < AHEAD / 2) return;
-    Prefault(heads + prefaulted, heads + upTo);
-    Prefault(costs + prefaulted, costs + upTo);
+    Prefault(heads.get() + prefaulted, heads.get() + upTo);
+    Prefault(costs.get() + prefaulted, costs.get() + upTo);
     prefaulted = static_cast<std::int32_t>(upTo);
   };
   for (std::int32_t b = 0; b < BINS; ++b) {
@@ -895,8 +855,8 @@ std::int32_t takeLeast() {
         release(entries, SLOT_ROOM);
         unfill(s);
       } else {
-        __builtin_prefetch(heads + G[entries.back()]);
-        __builtin_prefetch(costs + G[entries.back()]);
+        __builtin_prefetch(heads.get() + G[entries.back()]);
+        __builtin_prefetch(costs.get() + G[entries.back()]);
       }
       // labels only fall, so a vertex's entry where its label waits is taken before any it left
       if (bucket[v] == IN_WINDOW) {
@@ -1134,8 +1094,8 @@ Stop Fifo(Part& part, std::vector<std::int32_t>& work) {
     // the next vertex's arcs are far off in memory: start fetching them while x is scanned, and
     // for a vertex a few further on, what its scan and its joining the tree look up first
     if (queued > 0) {
-      __builtin_prefetch(heads + G[Q[front]]);
-      __builtin_prefetch(costs + G[Q[front]]);
+      __builtin_prefetch(heads.get() + G[Q[front]]);
+      __builtin_prefetch(costs.get() + G[Q[front]]);
     }
     if (queued > FETCHED_AHEAD) {
       const std::size_t k = front + FETCHED_AHEAD;
@@ -1291,8 +1251,8 @@ Stop Passes(Part& part, std::vector<std::int32_t>& work, bool byCost) {
       if (k >= 4) {
         __builtin_prefetch(&G[ordered[k - 4]]);
         __builtin_prefetch(&D[ordered[k - 4]]);
-        __builtin_prefetch(heads + G[ordered[k - 2]]);
-        __builtin_prefetch(costs + G[ordered[k - 2]]);
+        __builtin_prefetch(heads.get() + G[ordered[k - 2]]);
+        __builtin_prefetch(costs.get() + G[ordered[k - 2]]);
       }
       if (!active[x]) continue;
       active[x] = false;
