@@ -121,11 +121,12 @@ class Contender:
         self.name, self.argv, self.inputs = name, argv, inputs
         self.checked, self.limit = checked, limit  # limit: None, or seconds before it is stopped
         self.piped = piped  # the name of one of inputs to write into its standard input, or None
-        self.times, self.peak, self.over = [], 0, False
+        self.times, self.peak, self.charged, self.over = [], 0, None, False
 
 
 def timed(contender, outfile):
-    """One run in a fresh directory: (seconds, peak KiB, output bytes), or None past the limit."""
+    """One run in a fresh directory: (seconds, peak resident KiB, peak charged KiB or None where
+    the meter could not measure it, output bytes), or None past the limit."""
     with tempfile.TemporaryDirectory() as cwd:
         for name, path in contender.inputs.items():
             shutil.copy(path, os.path.join(cwd, name))
@@ -152,8 +153,9 @@ def timed(contender, outfile):
             sys.exit(f"{contender.name} failed with status {proc.returncode}: {err.decode()}")
         path = os.path.join(cwd, outfile)
         output = open(path, "rb").read() if os.path.exists(path) else None
-        peak, nanoseconds = err.split()[-2:]  # the meter's line, after anything the program wrote
-        return int(nanoseconds) / 1e9, int(peak), output
+        # the meter's line, after anything the program wrote
+        peak, charged, nanoseconds = (int(field) for field in err.split()[-3:])
+        return nanoseconds / 1e9, peak, (charged if charged >= 0 else None), output
 
 
 def compare(case, contenders, outfile, runs):
@@ -171,9 +173,11 @@ def compare(case, contenders, outfile, runs):
                 c.times.append(c.limit)
                 shown.append(f"{c.name} > {c.limit:.0f} s (stopped)")
                 continue
-            seconds, peak, output = result
+            seconds, peak, charged, output = result
             c.times.append(seconds)
             c.peak = max(c.peak, peak)
+            if charged is not None:
+                c.charged = max(c.charged or 0, charged)
             shown.append(f"{c.name} {seconds * 1000:.0f} ms")
             if c.checked:
                 reference = output if reference is None else reference
@@ -182,7 +186,13 @@ def compare(case, contenders, outfile, runs):
         progress(f"{case}, run {run} of {runs}: " + ", ".join(shown))
     floor = contenders[0].times
     return {c.name: {"times": c.times, "ratios": [t / f for t, f in zip(c.times, floor)],
-                     "peak_kib": c.peak, "stopped": c.over} for c in contenders}
+                     "peak_kib": c.peak, "charged_kib": c.charged, "stopped": c.over}
+            for c in contenders}
+
+
+def mebibytes(kib):
+    """A cell of a table: KiB as MiB, or "-" where it was not measured."""
+    return "-" if kib is None else f"{kib / 1024:.1f} MiB"
 
 
 def ratio(result, name, over=None):
@@ -273,7 +283,7 @@ def rookcount(args, report):
     with open(board, "w") as f:
         f.write("255 8 8 0\n")
     program = Contender("rookcount", [os.path.join(BIN, "rookcount")], {"ture.in": board})
-    _, _, table = timed(program, "ture.out")
+    _, _, _, table = timed(program, "ture.out")
     written = os.path.join(DATA, "ture.expected")
     with open(written, "wb") as f:
         f.write(table)
@@ -425,13 +435,14 @@ def input_path(args, report):
         added = f"{(peak - before[1]) * 1024 / (m - before[0]):.2f} bytes" if before else "-"
         rows.append([f"{m:,}", ratio(r, "shared reader"),
                      ratio(r, "shared reader, from a pipe", "shared reader"), ratio(r, "shortpath"),
-                     f"{peak / 1024:.1f} MiB", f"{peak * 1024 / m:.2f} bytes", added])
+                     f"{peak / 1024:.1f} MiB", mebibytes(r["shortpath"]["charged_kib"]),
+                     f"{peak * 1024 / m:.2f} bytes", added])
         before, results[m] = (m, peak), r
     report.section(f"the input path, family 0 (nothing to solve), n = 50,000: medians of {args.runs} "
                    "runs, spread min-max",
                    table(["m", "reader / floor", "reader, from a pipe / file",
                           "shortpath (reading and arrays) / floor", "shortpath peak memory",
-                          "peak / m", "per arc added"], rows))
+                          "charged", "peak / m", "per arc added"], rows))
     return results
 
 
@@ -528,18 +539,19 @@ def memory(args, report):
         for family in families:
             path = graph(family, 50000, m)
             progress(f"peak memory, family {family}, m = {m:,}")
-            _, peak, _ = timed(Contender("shortpath", [os.path.join(BIN, "shortpath")],
-                                         {"bellmanford.in": path}), "bellmanford.out")
+            _, peak, charged, _ = timed(Contender("shortpath", [os.path.join(BIN, "shortpath")],
+                                                  {"bellmanford.in": path}), "bellmanford.out")
             before = [k for k in peaks[family] if k < m]
             added = (f"{(peak - peaks[family][before[-1]]) * 1024 / (m - before[-1]):.1f} bytes"
                      if before else "-")
-            row += [f"{os.path.getsize(path) / 2**20:.1f} MiB", f"{peak / 1024:.1f} MiB", added]
+            row += [f"{os.path.getsize(path) / 2**20:.1f} MiB", f"{peak / 1024:.1f} MiB",
+                    mebibytes(charged), added]
             peaks[family][m] = peak
         rows.append(row)
     slopes = {family: (peaks[family][3000000] - peaks[family][1000000]) * 1024 / 2000000
               for family in families}
     header = ["m"] + [f"{what}, ({family})" for family in families
-                      for what in ("input", "peak memory", "per arc added")]
+                      for what in ("input", "peak memory", "charged", "per arc added")]
     report.section("shortpath peak memory against m, families a and i",
                    table(header, rows) + "\nBetween m = 1,000,000 and 3,000,000: " +
                    ", ".join(f"({family}) {slopes[family]:.1f} bytes an arc" for family in families) +
