@@ -30,6 +30,7 @@ import datetime
 import hashlib
 import json
 import os
+import random
 import shutil
 import signal
 import statistics
@@ -159,12 +160,18 @@ def timed(contender, outfile):
 
 
 def compare(case, contenders, outfile, runs):
-    """Times the contenders in turn, one progress line a round; the first is the floor. Returns
-    each contender's times, ratios to the floor (run by run), peak and whether it was stopped."""
+    """Times the contenders in turn, one progress line a round; the first is the floor. Each
+    round takes them in an order of its own, shuffled from the round's number, so that none
+    always runs after the same one: a run can slow the next (on a virtual machine, a run just
+    after the floor, which holds the whole file and gives it back, has taken up to twice its
+    time). Returns each contender's times, ratios to the floor (run by run), peak and whether it
+    was stopped."""
     reference = None
     for run in range(1, runs + 1):
         shown = []
-        for c in contenders:
+        turn = list(contenders)
+        random.Random(run).shuffle(turn)
+        for c in turn:
             if c.over:
                 continue
             result = timed(c, outfile)
