@@ -1349,6 +1349,7 @@ Stop Relax(Part& part, std::vector<std::int32_t>& work, Stop gaveUp) {
 // The potentials, and the phase's shift: arcs cost their cost over 2^shift, rounded up.
 std::vector<std::int64_t> potential;
 int shift;
+bool stepsSettledLast;  // whether Goldberg's steps settled the phase before this one (see Phase)
 std::vector<std::int32_t> reached;  // the vertices that vertex 1 reaches
 std::int64_t reachedArcs;           // and their arcs
 
@@ -1587,6 +1588,7 @@ void Rescale(int from, int to) {
 bool WidePhase(int from, int to) {
   Rescale(from, to);
   if (PhasePasses(WIDE_BUDGET * reachedArcs)) {
+    stepsSettledLast = false;
     Route("scaling: wide passes");
     CheckPhaseEnd();
     return true;
@@ -1596,13 +1598,16 @@ bool WidePhase(int from, int to) {
   return false;
 }
 
-// One of Goldberg's steps (see above); returns false, and does nothing, where no reduced cost
-// is below 0.
-bool Step() {
-  bool below = false;
+// Whether a reduced cost is below 0: the phase is not settled yet.
+bool Unsettled() {
   for (std::int32_t x : reached)
-    for (std::int32_t i = G[x]; i != G[x + 1] && !below; ++i) below = Reduced(x, i) < 0;
-  if (!below) return false;
+    for (std::int32_t i = G[x]; i != G[x + 1]; ++i)
+      if (Reduced(x, i) < 0) return true;
+  return false;
+}
+
+// One of Goldberg's steps (see above), in a phase not settled yet.
+void Step() {
   ZeroComponents();
   Layer();
   std::vector<std::int32_t> perLayer(reached.size() + 1, 0);
@@ -1615,21 +1620,33 @@ bool Step() {
     Cut(widest);
   else
     AlongPath(top, layer[top]);
-  return true;
 }
 
 // Raises every reduced cost of the phase from at least -1 to at least 0, or gives the verdict:
 // by the passes while they are cheap; where they are not, by as much work in Goldberg's steps as
 // the passes took, then the passes again with twice the budget. So a phase costs a few times
-// the cheaper of the two on it, whichever of them the graph was built to defeat.
+// the cheaper of the two on it, whichever of them the graph was built to defeat. Where the steps
+// settled the phase before, they go first, for the passes' first budget: a graph's phases tend
+// to be alike (the devices of the bench's families H and N defeat the passes phase after phase,
+// and two steps settle each), and where they are not, the lead costs at most that budget more.
 void Phase() {
   std::int64_t steps = 0;
+  // Goldberg's steps for budget's work; true if they settle the phase
+  auto settledBySteps = [&steps](std::int64_t budget) {
+    for (std::int64_t spent = 0;; spent += STEP_WORK * reachedArcs) {
+      if (!Unsettled()) return stepsSettledLast = true;
+      if (spent >= budget) return stepsSettledLast = false;
+      CheckSteps(steps++);
+      Step();
+    }
+  };
+  if (stepsSettledLast) {
+    Route("scaling: steps first");
+    if (settledBySteps(PHASE_BUDGET * reachedArcs)) return;
+  }
   for (std::int64_t budget = PHASE_BUDGET * reachedArcs;; budget *= 2) {
     if (PhasePasses(budget)) return Route("scaling: passes");
-    for (std::int64_t spent = 0; spent < budget; spent += STEP_WORK * reachedArcs) {
-      CheckSteps(steps++);
-      if (!Step()) return;
-    }
+    if (settledBySteps(budget)) return;
   }
 }
 
@@ -1672,6 +1689,7 @@ void Scaling(std::int32_t source) {
       deepest = std::max(deepest, -std::int64_t{costs[i]});
   }
   potential.assign(n + 1, 0);
+  stepsSettledLast = false;
   zeroComp.assign(n + 1, 0);
   improvable.assign(n + 1, false);
   // where 2^from is above deepest, every rounded cost is at least 0: potentials 0 serve

@@ -15,7 +15,8 @@ from harness import (FULL, SANITIZED, Case, Program, Stream, as_bytes, bad, chec
 from shortpath_graphs import (BUDGET_SPENT, COMPONENTS, CUT, CYCLE, CYCLE_OUT, DIJKSTRA, FIFO, GUARD_FIRED,
                               IN_FLUX, OUTLASTING, OVERLAPPING, PASSES, PATH, PHASE_CYCLE, PHASE_PASSES,
                               PHASE_PASSES_CYCLE, RECURRING, SCALING, SEARCH_CYCLE, SELF_LOOP, STALLED,
-                              UNDER_PATH_CYCLE, WIDE_PASSES, as_text, expected, giant_case, on)
+                              STEPS_FIRST, UNDER_PATH_CYCLE, WIDE_PASSES, as_text, expected, giant_case,
+                              on)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench"))
 import gen_graph  # noqa: E402  (the bench's graphs built against the passes)
@@ -370,12 +371,26 @@ ERRORS = file_rows("shortpath", "bellmanford.in", "bellmanford.out", "the vertex
 # unless said.
 SCALED = [
     routed("a_path_step_fixes_a_chain_of_minus_1", "5 4  1 2 -1  2 3 -1  3 4 -1  4 5 -1", "-1 -2 -3 -4 ",
-           SCALING, PATH, PHASE_PASSES, WHOLE_DIJKSTRA),
+           SCALING, PATH, WHOLE_DIJKSTRA),
     routed("a_cut_fixes_a_wide_layer", "5 4  1 2 -1  1 3 -1  1 4 -1  1 5 -1", "-1 -1 -1 -1 ",
-           SCALING, CUT, PHASE_PASSES, WHOLE_DIJKSTRA),
-    # costs of 2 bits: the wide phase runs out of its budget, and each bit takes a cut, then the passes
+           SCALING, CUT, WHOLE_DIJKSTRA),
+    # costs of 2 bits: the wide phase runs out of its budget, and the first bit's passes too,
+    # which a cut settles; so the second bit takes the steps first, and a cut settles it
     routed("a_wide_phase_out_of_budget_goes_a_bit_at_a_time", "3 3  1 2 6  1 2 -3  3 1 2",
-           "-3 1061109567 ", SCALING, CUT, PHASE_PASSES, CUT, PHASE_PASSES, WHOLE_DIJKSTRA),
+           "-3 1061109567 ", SCALING, CUT, STEPS_FIRST, CUT, WHOLE_DIJKSTRA),
+    # a cut settles one phase; in the next, the steps that go first do not settle it within
+    # their budget, and the passes do; so the phase after that goes back to the passes first,
+    # which run out of their budget, and a cut settles it
+    routed("steps_first_that_do_not_settle_leave_the_phase_to_the_passes",
+           "7 5  5 7 -5  1 6 12  2 3 -6  1 7 -6  6 2 -3", "9 3 1061109567 1061109567 12 -6 ",
+           SCALING, CUT, STEPS_FIRST, CUT, PHASE_PASSES, CUT, WHOLE_DIJKSTRA),
+    # costs of 17 bits: the top eight a bit at a time, each taking the steps first once a cut
+    # has settled one (a phase with nothing to settle leaves it so); the next eight in a wide
+    # phase, which the passes settle: so the last bit goes back to the passes first, then a cut
+    routed("a_wide_phase_settled_by_the_passes_puts_them_first_again",
+           "4 6  3 4 -111347  2 2 9  3 4 7  1 3 2  3 1 9268  1 4 -84010", "1061109567 2 -111345 ",
+           SCALING, CUT, STEPS_FIRST, CUT, STEPS_FIRST, STEPS_FIRST, CUT, STEPS_FIRST, CUT,
+           STEPS_FIRST, STEPS_FIRST, STEPS_FIRST, CUT, WIDE_PASSES, CUT, WHOLE_DIJKSTRA),
     routed("a_wide_phase_s_passes_find_the_negative_cycle", "3 3  1 2 5  2 3 -7  3 2 6", CYCLE_OUT,
            SCALING, PHASE_PASSES_CYCLE, CYCLE),
     routed("a_phase_s_passes_find_a_negative_cycle", "3 3  1 2 -1  2 3 -1  3 2 -1", CYCLE_OUT,
