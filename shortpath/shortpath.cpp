@@ -1628,7 +1628,8 @@ void Step() {
 // the cheaper of the two on it, whichever of them the graph was built to defeat. Where the steps
 // settled the phase before, they go first, for the passes' first budget: a graph's phases tend
 // to be alike (the devices of the bench's families H and N defeat the passes phase after phase,
-// and two steps settle each), and where they are not, the lead costs at most that budget more.
+// and a step or two settles each), and where they are not, the lead costs at most that budget
+// more.
 void Phase() {
   std::int64_t steps = 0;
   // Goldberg's steps for budget's work; true if they settle the phase
