@@ -492,6 +492,45 @@ def family_H(rng, n, m, back=2 * 10**9):
     return arcs
 
 
+def phase_grid(rng, first, size, arcs_count, scale, back, width=40):
+    """A layered grid as a phase of scaling meets it, on vertices first..first + size - 1, every
+    cost times scale: arcs of -1 from each layer into the next, which the passes settle in one
+    pass and Goldberg's steps a layer or a path at a time; arcs of 1 around each layer, the rest
+    forward at what keeps it without a negative cycle; joined back to vertex 1."""
+    layers = size // width
+    at = lambda layer, k: first + layer * width + k
+    arcs = []
+    for layer in range(layers):
+        for k in range(width):
+            arcs.append((at(layer, k), at(layer, (k + 1) % width), 1))
+            if layer + 1 < layers:
+                arcs += [(at(layer, k), at(layer + 1, rng.randrange(width)), -1) for _ in range(3)]
+    while len(arcs) < arcs_count - 40:
+        layer = rng.randrange(layers)
+        ahead = rng.randint(0, min(3, layers - 1 - layer))
+        arcs.append((at(layer, rng.randrange(width)), at(layer + ahead, rng.randrange(width)),
+                     -ahead + rng.randint(1, 3)))
+    arcs = [(x, y, c * scale) for x, y, c in arcs]
+    return joined_back(rng, arcs, list(range(first, first + layers * width)), [1], cost=back)
+
+
+def family_S(rng, n, m):
+    # sixteen phases of scaling, the devices of N live in every odd one and layered grids in the
+    # others, against a rule that takes the steps or the passes first by the phase before: a
+    # grid's phase defeats the steps, a device's the passes
+    copies = 16
+    size = (n - 1) // copies
+    arcs = [(1, v, 0) for v in range(2, n + 1)]
+    for s in range(copies):
+        count, scale = (m - len(arcs)) // (copies - s), 2**s
+        piece = phase_device if s % 2 else phase_grid
+        arcs += piece(rng, 2 + s * size, size, count, scale, back=min(2 * 10**9, 150000 * scale))
+    number = [0] + shuffled_numbers(rng, n)
+    arcs = [(number[x], number[y], c) for x, y, c in arcs]
+    rng.shuffle(arcs)
+    return arcs[:m] + [(1, 1, 0)] * (m - len(arcs[:m]))  # loops at vertex 1 change nothing
+
+
 def family_N(rng, n, m):
     # as H, its arcs back costing 150,000: within what a label could fall for all a program can
     # tell, so that they seem to matter and the graph stays one component, which defeats the

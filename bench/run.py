@@ -263,8 +263,9 @@ FAMILIES = {
     "P": "a path of sqrt(m) sources, each lowering every one of sqrt(m) targets by 1 in turn",
     "Q": "as b, entered again six rounds later: FIFO relaxation gives up on a part it would settle",
     "R": "as a, each bin's last arc costing 2^30: arcs read short, then made long at the end",
+    "S": "N's devices and layered grids in alternate phases of scaling, sixteen phases",
 }
-WORST = "A,B,C,D,E,F,G,H,I,K,L,M,N"  # the families built against the passes and against scaling
+WORST = "A,B,C,D,E,F,G,H,I,K,L,M,N,S"  # the families built against the passes and against scaling
 WORST_SIZES = [250000, 1000000, 4000000]
 
 
