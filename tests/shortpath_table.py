@@ -313,7 +313,7 @@ RESULTS = [
                  WHOLE_FIFO, OVERLAPPING, on(PASSES), passes=3),
     routed_giant("passes_find_a_negative_cycle_by_the_tree", 1569, True,
                  WHOLE_FIFO, OVERLAPPING, on(PASSES), CYCLE, passes=4),
-    routed_giant("passes_find_a_negative_cycle_by_the_search", 12, True,
+    routed_giant("passes_find_a_negative_cycle_by_the_search", 14, True,
                  WHOLE_FIFO, OVERLAPPING, on(PASSES), SEARCH_CYCLE, CYCLE, passes=3),
     # FIFO relaxation gave up before its labels spread over half the graph, of which one
     # component holds most: the passes go on with it at once
