@@ -373,15 +373,14 @@ void ReadGraph() {
 //
 // A graph without negative arcs is settled by Dijkstra's method. Where negative arcs are common,
 // FIFO relaxation is tried on the whole graph first: it settles most such graphs in about three
-// scans of each arc; where it gives up with labels over most of the graph, and the components
-// would leave no arc out (below), the passes below go on over the whole graph. Otherwise the
-// graph is settled by its strongly connected components, in topological order from vertex 1's,
-// the arcs between them relaxed once each: a single vertex needs nothing more, a component
-// without negative arcs is settled by Dijkstra's method, and any other as below. An arc that
-// cannot lower its head, whatever its tail's label becomes, is no part of a component (as arcs
-// back, dearer than any distance is deep, that make a graph one). Finding the components costs
-// about a scan of each arc, wasted where one large component holds the negative arcs; so where
-// negative arcs are rare and large components without one are likely, they are found at once.
+// scans of each arc. Otherwise, or where it gives up, the graph is settled by its strongly
+// connected components, in topological order from vertex 1's, the arcs between them relaxed once
+// each: a single vertex needs nothing more, a component without negative arcs is settled by
+// Dijkstra's method, and any other as below. An arc that cannot lower its head, whatever its
+// tail's label becomes, is no part of a component (as arcs back, dearer than any distance is
+// deep, that make a graph one). Finding the components costs about a scan of each arc, wasted
+// where one large component holds the negative arcs; so where negative arcs are rare and large
+// components without one are likely, they are found at once.
 //
 // A part with negative arcs is settled by FIFO relaxation, which is fast where shortest paths
 // have few arcs, until it sees labels falling a step a round along long paths; then by Goldberg
@@ -428,16 +427,7 @@ constexpr std::int64_t SLOW_AFTER = 4;
 // The passes hand back to FIFO relaxation when a pass leaves more than 1/HAND_BACK of the
 // vertices it ordered active again (family r).
 constexpr std::size_t HAND_BACK = 2;
-// A component holds most of a graph when more than 1/MOST of its vertices are in it. Where FIFO
-// relaxation gave up on the whole graph once more than 1/MOST of its vertices had labels, and no
-// arc is dear enough that the components would leave it out, the passes go on over the whole
-// graph, and the components are not found: a fall that has spread so far has most likely spread
-// through one component that holds most of the graph, which the passes would go on with
-// (families n to w, Q and x: finding the components took a sixth of their time at 125,000 arcs).
-// The components still pay where the graph is reached part after part, so that FIFO relaxation
-// gives up with labels on few of its vertices (the grids of J and k, a sixth), and where the arcs
-// they leave out split what would be one component (family H, whose devices fall apart into
-// single vertices settled in one sweep, where the passes over the whole graph stall).
+// A component holds most of a graph when more than 1/MOST of its vertices are in it.
 constexpr std::size_t MOST = 2;
 // The passes may search and scan GUARD arcs for each arc of the graph, all parts together; past
 // that, the graph is solved afresh by scaling. The bench's families take at most 17 (family x,
@@ -649,21 +639,13 @@ void Tarjan(std::span<const std::int32_t> roots, Follow follow, Seen seen, Found
   }
 }
 
-// Which arcs may ever lower their heads, from the labels held now. Every label is the cost of a
-// simple path, which takes at most n - 1 arcs, and each arc at most once, so no label falls below
-// leastLabel: an arc cheaper than gap, the lowest label held less leastLabel, may lower its head,
-// and a dearer one only where leastLabel plus its cost is below its head's label. Where no arc is
-// that dear, every arc may.
-struct MayLower {
-  std::int64_t leastLabel, gap;
-  std::int32_t cheapest, dearest;  // the costs of the cheapest and the dearest arc, or 0
-
-  bool EveryArc() const { return dearest < gap; }
-  bool operator()(std::int32_t i) const {
-    return costs[i] < gap || leastLabel + costs[i] < D[heads[i]];
-  }
+// The least label a vertex can ever hold, and the cost of the dearest arc (or 0): every label is
+// the cost of a simple path, which takes at most n - 1 arcs, and each arc at most once.
+struct CostBounds {
+  std::int64_t leastLabel;
+  std::int32_t dearest;
 };
-MayLower ArcsThatMayLower() {
+CostBounds Bounds() {
   std::int32_t cheapest = 0, dearest = 0;
   std::int64_t negativeSum = 0;
   for (std::int64_t i = 0; i < m; ++i) {
@@ -671,18 +653,16 @@ MayLower ArcsThatMayLower() {
     dearest = std::max(dearest, costs[i]);
     negativeSum += std::min(costs[i], 0);
   }
-  const std::int64_t leastLabel = std::max(std::int64_t{cheapest} * (n - 1), negativeSum);
-  const std::int64_t lowestHeld = *std::min_element(D.begin() + 1, D.end());
-  return {leastLabel, lowestHeld - leastLabel, cheapest, dearest};
+  return {std::max(std::int64_t{cheapest} * (n - 1), negativeSum), dearest};
 }
 
 // Finds the strongly connected components of the vertices that source reaches, numbered sinks
 // first. Also notes, for each component, the cost of its cheapest inner arc, and for each vertex
 // whether an arc leaves its component. An arc that its tail cannot make lower its head, whatever
-// the tail's label becomes (not mayLower), joins nothing: as an arc that makes a graph one
-// component at a cost dearer than any distance is deep, it is left out. A vertex with a label may
-// be reached by such arcs alone, so where there are any, every one is a root.
-void Components(std::int32_t source, const MayLower& mayLower) {
+// the tail's label becomes, joins nothing: as an arc that makes a graph one component at a cost
+// dearer than any distance is deep, it is left out. A vertex with a label may be reached by such
+// arcs alone, so every one is a root.
+void Components(std::int32_t source) {
   std::vector<std::int32_t> cheapest(n + 1, 0);  // the cost of v's cheapest inner arc, or 0
   comp.assign(n + 1, UNREACHED_BY_SOURCE);
   leaves.assign(n + 1, false);
@@ -704,7 +684,11 @@ void Components(std::int32_t source, const MayLower& mayLower) {
     }
     lowest.push_back(inner);
   };
-  if (mayLower.EveryArc()) {
+  const std::int64_t lowestHeld = *std::min_element(D.begin() + 1, D.end());
+  // an arc cheaper than the gap between the least label and the lowest held may lower its head
+  const auto [leastLabel, dearest] = Bounds();
+  const std::int64_t gap = lowestHeld - leastLabel;
+  if (dearest < gap) {
     Tarjan(
         std::span<const std::int32_t>(&source, 1), [](std::int32_t, std::int32_t) { return true; },
         seen, found);
@@ -712,9 +696,10 @@ void Components(std::int32_t source, const MayLower& mayLower) {
     std::vector<std::int32_t> roots{source};
     for (std::int32_t v = 1; v <= n; ++v)
       if (v != source && D[v] != UNREACHED) roots.push_back(v);
-    Tarjan(
-        std::span<const std::int32_t>(roots),
-        [&mayLower](std::int32_t, std::int32_t i) { return mayLower(i); }, seen, found);
+    auto mayLower = [gap, least = leastLabel](std::int32_t, std::int32_t i) {
+      return costs[i] < gap || least + costs[i] < D[heads[i]];
+    };
+    Tarjan(std::span<const std::int32_t>(roots), mayLower, seen, found);
   }
   compStart.push_back(static_cast<std::int32_t>(order.size()));
 }
@@ -1725,12 +1710,6 @@ void Scaling(std::int32_t source) {
   ReducedDijkstra(source);
 }
 
-// The vertices that have labels.
-std::size_t Labelled() {
-  return static_cast<std::size_t>(
-      std::count_if(D.begin() + 1, D.end(), [](std::int64_t label) { return label != UNREACHED; }));
-}
-
 // Fills D with the distances from source, or gives the verdict and does not return: settles the
 // whole graph, or its components one at a time, sources first, each from final labels on every
 // arc that enters it (see the route above).
@@ -1739,7 +1718,7 @@ void BellmanFord(std::int32_t source) {
   D[source] = 0;
   active[source] = true;
   const std::span<const std::int32_t> start(&source, 1);
-  Part whole{WHOLE_GRAPH, static_cast<std::size_t>(n), m, 0, 0};  // its width set if needed
+  Part whole{WHOLE_GRAPH, static_cast<std::size_t>(n), m, 0, 0};  // its width is not needed
   if (GUARD == 0) return Scaling(source);
   if (negatives == 0) {
     Dijkstra(whole, start, OWN_COST);
@@ -1753,16 +1732,9 @@ void BellmanFord(std::int32_t source) {
     StartTree(work);
     Plant(WHOLE_GRAPH, start, work);
     if ((gaveUp = FifoStage(whole, work)) == Stop::SETTLED) return CheckSettled(whole);
+    left.swap(work);
   }
-  const MayLower mayLower = ArcsThatMayLower();
-  if (gaveUp != Stop::NOT_YET && MOST * Labelled() > whole.size && mayLower.EveryArc()) {
-    // the passes go on over the whole graph, the first admitting arcs by the cheapest one's cost
-    whole.width = -std::int64_t{mayLower.cheapest};
-    if (Relax(whole, work, gaveUp) != Stop::SETTLED) Scaling(source);
-    return;
-  }
-  left.swap(work);
-  Components(source, mayLower);
+  Components(source);
   Route("components");
   if (!depth.empty()) std::fill(depth.begin() + 1, depth.end(), OUT_OF_TREE);  // FIFO's tree
   for (auto c = static_cast<std::int32_t>(lowest.size()) - 1; c >= 0; --c) {

@@ -222,15 +222,9 @@ STEPS = [route.on(route.DIJKSTRA), route.on(route.FIFO), route.OVERLAPPING, rout
          route.SELF_LOOP, route.SEARCH_CYCLE,
          f"{route.CYCLE} in {route.on(route.FIFO)}", f"{route.CYCLE} in {route.FIFO}: {COMPONENT}",
          f"{route.CYCLE} in {route.PASSES}: {COMPONENT}",
-         # labels over most of the graph: the passes go on over it, and may hand it back
-         route.on(route.PASSES), f"{route.CYCLE} in {route.on(route.PASSES)}",
-         f"{route.OVERLAPPING} -> {route.on(route.PASSES)}",
-         f"{route.RECURRING} -> {route.on(route.PASSES)}",
-         f"{route.IN_FLUX} -> {route.on(route.FIFO)}",
-         # labels over half of it or less, or arcs the components leave out: the components, of
-         # which one may hold most of the graph
-         f"{route.OVERLAPPING} -> {route.COMPONENTS}", f"{route.RECURRING} -> {route.COMPONENTS}",
-         f"{route.COMPONENTS} -> {route.PASSES}: {COMPONENT}"]
+         # most of the graph goes on with the passes, or starts afresh where it was entered from before
+         f"{route.COMPONENTS} -> {route.PASSES}: {COMPONENT}",
+         f"{route.IN_FLUX} -> {route.FIFO}: {COMPONENT}"]
 SCALING_STEPS = [route.WIDE_PASSES, route.PHASE_PASSES, route.CUT, route.PATH, route.PHASE_PASSES_CYCLE,
                  route.PHASE_CYCLE, route.UNDER_PATH_CYCLE,
                  f"{route.CUT} -> {route.PATH}", f"{route.PATH} -> {route.CUT}",

@@ -70,14 +70,6 @@ def hub_loop(step=-1, close=5, last=None):
 HUB_LOOP = "-1 -2 -3 -4 -5 -6 -7 -8 1 1 1 1 1 "
 
 
-def with_unreached(data, extra):
-    """The graph of data with extra vertices more that vertex 1 does not reach, and its output."""
-    head, arcs = data.split("\n", 1)
-    n, m = map(int, head.split())
-    arcs = [tuple(map(int, arc.split())) for arc in arcs.splitlines() if arc]
-    return as_text(n + extra, arcs), expected(n + extra, arcs)
-
-
 def off_the_deepest(length=40):
     """hub_loop with a path 15 -> 16 -> ... of arcs costing 1 hanging off vertex 9, whose label,
     -8, the sum of every negative arc, is the least any label can be: the arc 9 -> 15 can lower
@@ -279,10 +271,8 @@ RESULTS = [
     routed("few_negative_arcs_go_to_the_components_at_once",
            trapped(33, [(33, 34, -5), (34, 35, 2), (35, 34, -1)], 0), trapped_out(0) + "1 -4 -2 ",
            COMPONENTS, on(FIFO, 2)),
-    # FIFO relaxation's rounds grew back before they shrank, its labels over most of the graph,
-    # but vertex 9 holds the least label that any vertex can, so the arcs costing 0 or more may
-    # lower nothing: the components are found, and the one that holds most of the graph goes on
-    # with the passes at once, the first admitting arcs by cost
+    # Most of the graph, and FIFO relaxation's rounds grew back before they shrank: the passes go
+    # on at once, the first admitting arcs by cost
     routed("most_of_the_graph_goes_on_with_the_passes", hub_loop(), HUB_LOOP,
            WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 13), passes=3),
     # The arcs back cost more than any label can fall: they lower nothing, and join no component
@@ -290,44 +280,34 @@ RESULTS = [
            WHOLE_FIFO, OVERLAPPING, COMPONENTS),
     routed("a_vertex_reached_by_such_arcs_alone_starts_a_search", *off_the_deepest(),
            WHOLE_FIFO, OVERLAPPING, COMPONENTS),
-    # Arcs back that close cycles: the least label any vertex can hold is far below those held,
-    # no arc may be left out, and with labels over most of the graph the passes go on over it
     routed("passes_with_a_zero_cycle", hub_loop(close=-2), HUB_LOOP,
-           WHOLE_FIFO, OVERLAPPING, on(PASSES), passes=3),
-    # The same with as many vertices again that vertex 1 does not reach: the components are found
-    routed("labels_over_half_of_the_graph_or_less_the_components",
-           *with_unreached(hub_loop(close=-2), 14), WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(FIFO, 13), OVERLAPPING, on(PASSES, 13), passes=3),
+           WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 13), passes=3),
     # The arc back closes a cycle of negative cost with the first pass's search path
     routed("passes_search_closes_a_negative_cycle", hub_loop(close=-3), CYCLE_OUT,
-           WHOLE_FIFO, OVERLAPPING, on(PASSES), SEARCH_CYCLE, CYCLE, passes=2),
+           WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 13), SEARCH_CYCLE, CYCLE, passes=2),
     routed("few_negative_arcs_then_fifo_then_the_passes", hub_loop(0, last=-1), "0 0 0 0 0 0 0 0 1 1 1 1 1 ",
            COMPONENTS, on(FIFO, 13), OVERLAPPING, on(PASSES, 13), passes=2),
     routed("few_negative_arcs_then_the_passes_to_a_negative_cycle", hub_loop(0, last=-2), CYCLE_OUT,
            COMPONENTS, on(FIFO, 13), OVERLAPPING, on(PASSES, 13), SEARCH_CYCLE, CYCLE, passes=1),
-    # A backbone whose fall reaches a random part again once it had settled, all one component
-    # and labelled over most of it: the passes go on over the whole graph, admitting arcs along
-    # the search's path
+    # A backbone whose fall reaches a random part again once it had settled, all one component:
+    # the passes go on at once, admitting arcs along the search's path
     routed_giant("rounds_grow_back_after_shrinking_then_the_passes", 1762, True,
-                 WHOLE_FIFO, RECURRING, on(PASSES), passes=4),
+                 WHOLE_FIFO, RECURRING, COMPONENTS, on(PASSES, 43), passes=4),
     routed_giant("rounds_grow_back_before_shrinking_then_the_passes", 1844, True,
-                 WHOLE_FIFO, OVERLAPPING, on(PASSES), passes=3),
+                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 31), passes=3),
     routed_giant("passes_find_a_negative_cycle_by_the_tree", 1569, True,
-                 WHOLE_FIFO, OVERLAPPING, on(PASSES), CYCLE, passes=4),
-    routed_giant("passes_find_a_negative_cycle_by_the_search", 14, True,
-                 WHOLE_FIFO, OVERLAPPING, on(PASSES), SEARCH_CYCLE, CYCLE, passes=3),
-    # FIFO relaxation gave up before its labels spread over half the graph, of which one
-    # component holds most: the passes go on with it at once
-    routed_giant("labels_over_half_or_less_one_component_holds_most", 684, True,
-                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 81), passes=4),
+                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 43), CYCLE, passes=4),
+    routed_giant("passes_find_a_negative_cycle_by_the_search", 1217, True,
+                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 28), SEARCH_CYCLE, CYCLE, passes=2),
     # The backbone vertex by vertex before the part lowers it once FIFO relaxation gave up: the
     # passes start from what FIFO relaxation left active and from what those arcs woke
-    routed_giant("most_of_the_graph_entered_from_before_goes_on_with_the_passes", 9898, False,
-                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 49), passes=3),
+    routed_giant("most_of_the_graph_entered_from_before_goes_on_with_the_passes", 994, False,
+                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 22), passes=3),
     # A pass leaves most of what it ordered active again: back to FIFO relaxation, which gives up
     # again, and the passes finish
-    routed_giant("passes_in_flux_hand_back_to_fifo", 15716, False,
-                 WHOLE_FIFO, RECURRING, on(PASSES), IN_FLUX, WHOLE_FIFO, OVERLAPPING, on(PASSES),
-                 passes=4),
+    routed_giant("passes_in_flux_hand_back_to_fifo", 3693, True,
+                 WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 79), IN_FLUX, on(FIFO, 79),
+                 OVERLAPPING, on(PASSES, 79), passes=4),
     # 15 bits of costs, in two wide phases
     against_the_passes("stalled_passes_scaling_solves_the_graph", "A", *STALLED_PASSES, WIDE_PASSES,
                        WIDE_PASSES, WHOLE_DIJKSTRA, passes=5),
@@ -337,11 +317,6 @@ RESULTS = [
                        passes=5),
     against_the_passes("stalled_passes_every_negative_cost_minus_1_is_one_phase", "D",
                        *STALLED_PASSES, PHASE_PASSES, WHOLE_DIJKSTRA, passes=5),
-    # larger, so that FIFO relaxation labels most of the graph and no arc is left out: the passes
-    # that go on over the whole graph stall there too
-    against_the_passes("stalled_passes_over_the_whole_graph_scaling_solves_it", "B", WHOLE_FIFO,
-                       OUTLASTING, on(PASSES), STALLED, SCALING, *[WIDE_PASSES] * 3,
-                       WHOLE_DIJKSTRA, n=5000, m=20000, passes=5),
     # falls side by side that end a half of them every three passes never look stalled: the
     # passes go on until the guard fires
     against_the_passes("falls_that_keep_shrinking_run_until_the_guard_fires", "K", COMPONENTS,
