@@ -245,6 +245,15 @@ def family_J(rng, n, m):
     return numbered(rng, n, m, between + inside)
 
 
+def family_T(rng, n, m):
+    # as J, with an arc from vertex 1 to every vertex costing 1,000,000, dearer than any path of
+    # the grid: every vertex is labelled at once, though the grid is still reached layer by layer
+    fan = [(1, v, 10**6) for v in range(2, n + 1)]
+    arcs = family_J(rng, n, m - len(fan)) + fan
+    rng.shuffle(arcs)
+    return arcs
+
+
 def family_k(rng, n, m):
     layers, between, inside = layered(rng, n, m)
     last = (layers - 1) * WIDTH

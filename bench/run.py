@@ -264,6 +264,7 @@ FAMILIES = {
     "Q": "as b, entered again six rounds later: FIFO relaxation gives up on a part it would settle",
     "R": "as a, each bin's last arc costing 2^30: arcs read short, then made long at the end",
     "S": "N's devices and layered grids in alternate phases of scaling, sixteen phases",
+    "T": "as J, with an arc from vertex 1 to every vertex dearer than any path: all labelled at once",
 }
 WORST = "A,B,C,D,E,F,G,H,I,K,L,M,N,S"  # the families built against the passes and against scaling
 WORST_SIZES = [250000, 1000000, 4000000]
