@@ -693,6 +693,138 @@ PLAIN_TARGET bool TwoValues(const char* a, std::size_t aLength, const char* b, s
   }
 }
 
+// Where the machine has AVX-512's byte permutes and compresses, a window's tokens are converted
+// eight at a time: the places where they start and end are compressed into bytes, each token's
+// last 8 digits are permuted into a 64-bit lane of their own, ending at its top, and the lanes
+// are summed with their weights as above; where a token has 9 to 16 digits, the 8 before them
+// too. The call stops at any other token, as above.
+#define WIDEST_TARGET gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi2")
+#define WIDEST_INLINE [[WIDEST_TARGET, gnu::always_inline]] inline
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC's own AVX-512 intrinsics pass a vector left undefined on purpose where no mask is given
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+constexpr std::size_t LANES = 8;  // tokens converted at once, each in 8 bytes
+
+// Byte 8k + j of the lanes: k, the token's lane, and j - 8, where the byte is from the token's
+// end; and byte i of a window, i.
+struct LaneBytes {
+  char lane[WINDOW], fromEnd[WINDOW], iota[WINDOW];
+};
+constexpr LaneBytes LANE_BYTES = [] {
+  LaneBytes bytes{};
+  for (std::size_t i = 0; i < WINDOW; ++i) {
+    bytes.lane[i] = static_cast<char>(i / LANES);
+    bytes.fromEnd[i] = static_cast<char>(static_cast<int>(i % LANES) - static_cast<int>(LANES));
+    bytes.iota[i] = static_cast<char>(i);
+  }
+  return bytes;
+}();
+
+// The digits' values, a byte each, that end before after (the window's byte of each lane) and
+// start at first or later, each lane's last at its top and zeros before its first; and the
+// lanes in which every such byte is a digit.
+struct Lanes {
+  __m512i digits;
+  __mmask8 allDigits;
+};
+WIDEST_INLINE Lanes LaneDigits(__m512i values, __m512i after, __m512i first) {
+  const __m512i from = _mm512_add_epi8(after, _mm512_loadu_si512(LANE_BYTES.fromEnd));
+  const __m512i digits =
+      _mm512_maskz_permutexvar_epi8(_mm512_cmpge_epi8_mask(from, first), from, values);
+  const __m512i above9 = _mm512_subs_epu8(digits, _mm512_set1_epi8(9));
+  return {digits, _mm512_testn_epi64_mask(above9, above9)};
+}
+
+// Each lane's value, of the 8 digits in it.
+WIDEST_INLINE __m512i LaneValues(__m512i digits) {
+  const __m512i pairs = _mm512_maddubs_epi16(digits, _mm512_set1_epi16(1 << 8 | 10));
+  const __m512i fours = _mm512_madd_epi16(pairs, _mm512_set1_epi32(1 << 16 | 100));
+  return _mm512_add_epi64(_mm512_mul_epu32(fours, _mm512_set1_epi64(10000)),
+                          _mm512_srli_epi64(fours, 32));
+}
+
+// ReadPlain where the machine has them. A window starts at a token, or past whitespace; the
+// tokens that end in it are taken, up to 2 LANES of them, and the next window starts past the
+// whitespace after the last.
+[[WIDEST_TARGET]] std::size_t ReadPlainWidest(std::int32_t* values, std::size_t most) {
+  const __m512i lane = _mm512_loadu_si512(LANE_BYTES.lane);
+  const __m512i iota = _mm512_loadu_si512(LANE_BYTES.iota);
+  const char* p = at;
+  std::size_t taken = 0;
+  while (taken < most) {
+    const __m512i bytes = _mm512_loadu_si512(p);
+    const __mmask64 spaces =
+        _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(' ')) |
+        _mm512_cmple_epu8_mask(_mm512_sub_epi8(bytes, _mm512_set1_epi8('\t')), _mm512_set1_epi8(4));
+    const __mmask64 minus = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('-'));
+    const __mmask64 signs = minus | _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('+'));
+    // bit i: a token starts at p[i], its digits do, the whitespace after one is p[i]
+    const std::uint64_t starts = ~spaces & (spaces << 1 | 1), ends = spaces & ~(spaces << 1 | 1);
+    const std::uint64_t digitStarts = (starts & ~signs) | (starts & signs) << 1;
+    const auto count = static_cast<std::size_t>(std::popcount(ends));
+    if (count == 0) {
+      if (starts == 0) {
+        p += WINDOW;  // whitespace to the window's end
+        continue;
+      }
+      if ((starts & 1) != 0) break;  // a token that starts the window and does not end in it
+      p += std::countr_zero(starts);
+      continue;
+    }
+    const std::size_t want = std::min({count, most - taken, 2 * LANES});
+    // byte k: where token k's digits start, and the whitespace after it
+    const __m512i first = _mm512_maskz_compress_epi8(digitStarts, iota);
+    const __m512i after = _mm512_maskz_compress_epi8(ends, iota);
+    const __m512i digitValues = _mm512_sub_epi8(bytes, _mm512_set1_epi8('0'));
+    const std::uint64_t negative = _pext_u64(minus, starts);
+    // bit k: token k has 1 to 8 digits, 1 to 16
+    const __m512i lengthLess1 = _mm512_sub_epi8(_mm512_sub_epi8(after, first), _mm512_set1_epi8(1));
+    const std::uint64_t eight = _mm512_cmplt_epu8_mask(lengthLess1, _mm512_set1_epi8(LANES));
+    const std::uint64_t sixteen = _mm512_cmplt_epu8_mask(lengthLess1, _mm512_set1_epi8(2 * LANES));
+    for (std::size_t group = 0; group < want; group += LANES) {
+      const std::size_t n = std::min(LANES, want - group);
+      const unsigned wanted = (1u << n) - 1;
+      const __m512i tokenLane = _mm512_add_epi8(lane, _mm512_set1_epi8(static_cast<char>(group)));
+      const __m512i laneAfter = _mm512_permutexvar_epi8(tokenLane, after);
+      const __m512i laneFirst = _mm512_permutexvar_epi8(tokenLane, first);
+      const Lanes low = LaneDigits(digitValues, laneAfter, laneFirst);
+      __m512i magnitudes = LaneValues(low.digits);
+      const auto negatives = static_cast<__mmask8>(negative >> group);
+      unsigned plain = low.allDigits & (eight >> group);
+      if (((sixteen & ~eight) >> group & wanted) != 0) {  // tokens of 9 to 16 digits
+        const Lanes high =
+            LaneDigits(digitValues, _mm512_sub_epi8(laneAfter, _mm512_set1_epi8(LANES)), laneFirst);
+        magnitudes = _mm512_add_epi64(
+            _mm512_mul_epu32(LaneValues(high.digits), _mm512_set1_epi64(100000000)), magnitudes);
+        const __m512i limit =
+            _mm512_mask_add_epi64(_mm512_set1_epi64(INT32_MAX), negatives,
+                                  _mm512_set1_epi64(INT32_MAX), _mm512_set1_epi64(1));
+        plain = low.allDigits & high.allDigits & (sixteen >> group) &
+                _mm512_cmple_epu64_mask(magnitudes, limit);
+      }
+      const __m256i narrow = _mm512_cvtepi64_epi32(magnitudes);
+      _mm256_mask_storeu_epi32(
+          values + taken, static_cast<__mmask8>(wanted),
+          _mm256_mask_sub_epi32(narrow, negatives, _mm256_setzero_si256(), narrow));
+      if ((~plain & wanted) != 0) {  // a token that is no plain integer: the call stops at it
+        const auto k = static_cast<std::size_t>(std::countr_zero(~plain & wanted));
+        at = p + std::countr_zero(_pdep_u64(std::uint64_t{1} << (group + k), starts));
+        return taken + k;
+      }
+      taken += n;
+    }
+    p += std::countr_zero(_pdep_u64(std::uint64_t{1} << (want - 1), ends)) + 1;
+  }
+  at = p;
+  return taken;
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 #endif
 
 // Whether value is in range, unsigned arithmetic making the two comparisons one.
@@ -727,12 +859,20 @@ std::size_t ReadPlain(std::int32_t* values, std::size_t most, std::span<const Ra
   const char* from = at;
 #if defined(PLAIN_TARGET)
   static const bool wide = __builtin_cpu_supports("ssse3");
+#if defined(BATCHIO_NO_AVX512)
+  constexpr bool widest = false;  // as on a machine without AVX-512, for the tests
+#else
+  static const bool widest =
+      __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
+      __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+      __builtin_cpu_supports("bmi2");
+#endif
   if (!wide) return 0;
   if (idleCalls > 0) {
     --idleCalls;
     return 0;
   }
-  taken = ReadPlainWide(values, most);
+  taken = widest ? ReadPlainWidest(values, most) : ReadPlainWide(values, most);
   if (taken < std::min(most, FEW))
     idleCalls = lastWait = std::min(2 * lastWait + 1, IDLE);
   else

@@ -30,6 +30,10 @@ int main() {
   std::int32_t values[9];
   for (std::size_t field = 0, ask = 1;; ask = ask % 9 + 1) {
     const std::size_t got = ReadPlain(values, ask, FIELDS, field);
+    if (got > ask) {
+      std::printf("took %zu integers of the %zu asked for\n", got, ask);
+      return 2;
+    }
     for (std::size_t k = 0; k < got; ++k) std::printf("%d\n", values[k]);  // exit flushes
     field = (field + got) % 3;
     if (got < ask) {  // a token that only ReadInt takes

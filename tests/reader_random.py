@@ -1,20 +1,24 @@
 """The shared reader against a plain model of the input rules, on seeded random token streams
 through a file and through standard input, one integer at a time and many at a time:
 python3 reader_random.py PROBE PROBE_FILE PROBE_PLAIN PROBE_PLAIN_FILE
+                         PROBE_PLAIN_NO_AVX512 PROBE_PLAIN_FILE_NO_AVX512
 
-Each stream is whitespace, then plain integers up to about a chunk's end (64 KiB, where a file's
-reads end), then a few tokens of every kind: signed, padded with zeros, of every length up to well past
-what a message shows, with every whitespace byte and bytes that cannot belong to an integer.
+Each stream is whitespace, then plain integers of up to 20 digits up to about a chunk's end
+(64 KiB, where a file's reads end), then a few tokens of every kind: signed, padded with zeros,
+of every length up to well past what a message shows, with every whitespace byte and bytes that
+cannot belong to an integer.
 Standard input comes in pieces cut at random points, so that its reads end anywhere, inside a
 token too. The probe prints every integer it reads, and ends with the reader's message.
 
 Beside them, through a file, whose reads end at every chunk's end: plain integers of every
 length up to 40 bytes, each at every offset from a chunk's end up to past the word loaded after
-it, with every whitespace byte after it; and every byte that cannot belong to an integer, inside
-a token, alone and at a chunk's end.
+it, with every whitespace byte after it; every byte that cannot belong to an integer, inside
+a token, alone and at a chunk's end; and tokens at the edges of what many at a time take, after
+plain integers.
 
 Every case goes through both kinds of probe: the plain probes take the integers as fields of
-records of three, the second of which must be in FIELD, and ask for 1 to 9 at a time in turn.
+records of three, the second of which must be in FIELD, and ask for 1 to 9 at a time in turn;
+they run twice, with AVX-512 where the machine has it and with the reader built without it.
 """
 
 import itertools
@@ -102,6 +106,22 @@ def plain(rng):
     return (sign + "0" * rng.choice([0, 0, 0, rng.randint(1, 40)]) + str(abs(x))).encode()
 
 
+def dense(rng, k):
+    """Token k of the dense part, a plain integer: mostly of up to 5 digits, as in the plain
+    probes' second field, where a few are outside FIELD; in the other fields sometimes of up to
+    10 digits; sometimes signed with '+' or padded with zeros to up to 20 digits: so tokens of 1
+    to 8 digits, of 9 to 16 and longer ones mix."""
+    if k % 3 != 1 and rng.random() < 0.25:
+        x = rng.randint(-10 ** rng.randint(1, 10), 10 ** rng.randint(1, 10))
+        x = max(LOW, min(HIGH, x))
+    else:
+        x = rng.randint(-99999, 99999)
+    if rng.random() < 0.75:
+        return str(x).encode()
+    sign = "-" if x < 0 else rng.choice(["", "+"])
+    return (sign + str(abs(x)).rjust(rng.randint(1, 20), "0")).encode()
+
+
 def token(rng):
     kind = rng.randrange(8)
     if kind <= 3:
@@ -131,9 +151,11 @@ def stream(rng):
     parts = [MARK] if rng.random() < 0.1 else []
     parts.append(rng.randbytes(size - DENSE).translate(SPREAD))
     filled = sum(map(len, parts))
+    tokens = 0
     while filled < size:
-        parts += [str(rng.randint(-99999, 99999)).encode(), gap(rng)]
+        parts += [dense(rng, tokens), gap(rng)]
         filled += len(parts[-2]) + len(parts[-1])
+        tokens += 1
     parts = parts[:-1] + [gap(rng)] if rng.random() < 0.5 else parts[:-1]
     for _ in range(rng.randint(0, 5)):
         parts += [gap(rng), plain(rng)]
@@ -194,11 +216,29 @@ def bad_bytes():
         ("at a chunk's end", b" " * (CHUNK - 4) + b"12" + bytes([b]) + b"3 4"))]
 
 
+def among_plain():
+    """Tokens at the edges of what many at a time take, good and bad, after plain integers so
+    that each falls in every lane of a window's first and second eight: 32-bit limits and one
+    past them, of 9 to 17 digits; and 9 and 15 digit tokens with a byte spoilt at each place,
+    by bytes just above and below the digits too, in fewer lanes."""
+    edges = [b"2147483647", b"-2147483648", b"+2147483647", b"2147483648", b"-2147483649",
+             b"9999999999", b"-0000002147483648", b"0000002147483648", b"0000000000000001",
+             b"00000002147483647", b"-", b"+", b"+-1", b"1-2", b"12345678", b"-12345678"]
+    spoilt = [good[:i] + bad + good[i + 1:] for good in (b"123456789", b"000000012345678")
+              for i in range(len(good)) for bad in (b"x", b":", b"/")]
+    placed = [(token, k) for token in edges for k in range(18)]
+    placed += [(token, k) for token in spoilt for k in (1, 8, 14)]
+    return [(f"{token.decode()} after {k} plain integers",
+             b"".join(b"%d " % (j * 7) for j in range(k)) + token + b" 5 6 7\n")
+            for token, k in placed]
+
+
 def main():
     seeds = range(SEED, SEED + 200)  # each stream from a seed of its own, which its name gives
     streams = [stream(random.Random(seed)) for seed in seeds]
     cases, results = [], []
-    for kind, piped, filed in (("", sys.argv[1], sys.argv[2]), ("plain, ", sys.argv[3], sys.argv[4])):
+    for kind, piped, filed in (("", sys.argv[1], sys.argv[2]), ("plain, ", sys.argv[3], sys.argv[4]),
+                               ("plain without AVX-512, ", sys.argv[5], sys.argv[6])):
         rngs = [random.Random(seed) for seed in seeds]
         for rng in rngs:
             stream(rng)  # the same state as the stream was made with, for its cuts
@@ -212,7 +252,8 @@ def main():
                         for seed, data, rng in zip(seeds, streams, rngs)]
         through_file += [case(f"integers at chunk ends, stream {k}", data, data, "reader.in", "the file")
                          for k, data in enumerate(at_chunk_ends(random.Random(SEED)))]
-        through_file += [case(name, data, data, "reader.in", "the file") for name, data in bad_bytes()]
+        through_file += [case(name, data, data, "reader.in", "the file")
+                         for name, data in bad_bytes() + among_plain()]
         cases += through_file + through_pipe
         results += run_all(Program(filed, "reader.in"), through_file) + run_all(Program(piped), through_pipe)
     report([(case.name, mismatches(case, result)) for case, result in zip(cases, results)], cases)
