@@ -37,6 +37,28 @@ struct Place {
   std::int64_t line, column;
 };
 
+// ---- the machine ----
+
+#if defined(__x86_64__)
+// The widest paths, which count line feeds and take plain integers a window at a time, need
+// AVX-512's byte compares into masks, byte permutes and compresses: they are built for them and
+// used where the machine has them. Built with BATCHIO_NO_AVX512 defined, as for the tests, the
+// reader runs as on a machine that lacks them.
+#define WIDEST_TARGET gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi2")
+#define WIDEST_INLINE [[WIDEST_TARGET, gnu::always_inline]] inline
+bool Widest() {
+#if defined(BATCHIO_NO_AVX512)
+  return false;
+#else
+  static const bool has = __builtin_cpu_supports("avx512bw") &&
+                          __builtin_cpu_supports("avx512vl") &&
+                          __builtin_cpu_supports("avx512vbmi") &&
+                          __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi2");
+  return has;
+#endif
+}
+#endif
+
 // ---- state ----
 
 const char* program;     // the name that starts every message
@@ -77,7 +99,24 @@ std::string PlaceText(Place place) {
 // The line feeds in [first, last), summed a block at a time in one byte, which vectorises well:
 // blocks of 240 bytes, below 256 and a whole number of 16-byte vectors, leave no bytes to sum
 // one at a time.
+std::int64_t Feeds(const char* first, const char* last);
+
+#if defined(__x86_64__)
+// Feeds, 64 bytes a step, where the machine has AVX-512.
+[[WIDEST_TARGET]] std::int64_t FeedsWidest(const char* first, const char* last) {
+  std::int64_t feeds = 0;
+  for (; last - first >= 64; first += 64) {
+    const __m512i bytes = _mm512_loadu_si512(first);
+    feeds += std::popcount(_mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\n')));
+  }
+  return feeds + Feeds(first, last);
+}
+#endif
+
 std::int64_t Feeds(const char* first, const char* last) {
+#if defined(__x86_64__)
+  if (last - first >= 64 && Widest()) return FeedsWidest(first, last);
+#endif
   std::int64_t feeds = 0;
   while (first != last) {
     const char* stop = first + std::min<std::ptrdiff_t>(last - first, 240);
@@ -698,8 +737,6 @@ PLAIN_TARGET bool TwoValues(const char* a, std::size_t aLength, const char* b, s
 // last 8 digits are permuted into a 64-bit lane of their own, ending at its top, and the lanes
 // are summed with their weights as above; where a token has 9 to 16 digits, the 8 before them
 // too. The call stops at any other token, as above.
-#define WIDEST_TARGET gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi2")
-#define WIDEST_INLINE [[WIDEST_TARGET, gnu::always_inline]] inline
 #if defined(__GNUC__) && !defined(__clang__)
 // GCC's own AVX-512 intrinsics pass a vector left undefined on purpose where no mask is given
 #pragma GCC diagnostic push
@@ -859,20 +896,12 @@ std::size_t ReadPlain(std::int32_t* values, std::size_t most, std::span<const Ra
   const char* from = at;
 #if defined(PLAIN_TARGET)
   static const bool wide = __builtin_cpu_supports("ssse3");
-#if defined(BATCHIO_NO_AVX512)
-  constexpr bool widest = false;  // as on a machine without AVX-512, for the tests
-#else
-  static const bool widest =
-      __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
-      __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
-      __builtin_cpu_supports("bmi2");
-#endif
   if (!wide) return 0;
   if (idleCalls > 0) {
     --idleCalls;
     return 0;
   }
-  taken = widest ? ReadPlainWidest(values, most) : ReadPlainWide(values, most);
+  taken = Widest() ? ReadPlainWidest(values, most) : ReadPlainWide(values, most);
   if (taken < std::min(most, FEW))
     idleCalls = lastWait = std::min(2 * lastWait + 1, IDLE);
   else
