@@ -85,10 +85,6 @@ std::int64_t lineStart = 0;  // the position where the line holding chunk[0] sta
 
 std::int64_t tokenStart;  // where the last token starts, in the input
 
-// Where the window that ReadPlain classified last starts in chunk, or nullptr once chunk has
-// been pulled again since: a call that starts in it goes on from what it found.
-const char* classified = nullptr;
-
 // ---- failing ----
 
 std::string PlaceText(Place place) {
@@ -219,7 +215,6 @@ void FillFirst() {
 // Moves on to the next chunk, after counting the lines of the one it drops; false at the end.
 // The input is first pulled here, when the program first asks for an integer.
 bool Refill() {
-  classified = nullptr;
   if (!started) {
     FillFirst();
     return end != chunk;
@@ -586,7 +581,6 @@ PLAIN_TARGET Classes Classify(const char* p) {
   }
   return classes;
 }
-Classes lastClasses;  // the classes of the window at classified
 
 // For each length 1..WIDE, the shuffle that moves that many digits from the start of a vector's
 // half to its top, zeros below them: into the low half from the low half, and into the high half
@@ -634,20 +628,9 @@ PLAIN_TARGET bool TwoValues(const char* a, std::size_t aLength, const char* b, s
   const char* p = at;
   const char* resume = p;  // past the whitespace after the last token taken
   std::size_t taken = 0;
-  // A call that starts inside the window that the one before classified last takes what was
-  // found there, shifted: the bytes past that window's end are then not known, and count as a
-  // token's, which does not end. Each window after the first is classified afresh.
-  std::size_t shift = WINDOW;
-  if (classified != nullptr && p >= classified && p < classified + WINDOW)
-    shift = static_cast<std::size_t>(p - classified);
-  for (;; shift = WINDOW) {
-    if (shift == WINDOW) {
-      lastClasses = Classify(p);
-      classified = p;
-      shift = 0;
-    }
-    const std::uint64_t spaces = lastClasses.spaces >> shift;
-    const std::uint64_t signs = lastClasses.signs >> shift, minus = lastClasses.minus >> shift;
+  while (true) {
+    const Classes classes = Classify(p);
+    const std::uint64_t spaces = classes.spaces, signs = classes.signs, minus = classes.minus;
     // bit i: a token starts at p[i]; the whitespace after one is p[i]
     std::uint64_t starts = ~spaces & (spaces << 1 | 1), ends = spaces & ~(spaces << 1 | 1);
     // The token that starts and ends at the lowest bits of these masks: where it starts, whether
@@ -723,8 +706,6 @@ PLAIN_TARGET bool TwoValues(const char* a, std::size_t aLength, const char* b, s
       p += WINDOW;  // whitespace to the window's end
     } else if ((starts & 1) == 0) {
       p += std::countr_zero(starts);
-    } else if (shift != 0) {
-      continue;  // a token that may end past what was known: a window of its own
     } else {
       at = p;  // a token that starts the window and does not end in it
       return taken;
