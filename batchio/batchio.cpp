@@ -95,24 +95,7 @@ std::string PlaceText(Place place) {
 // The line feeds in [first, last), summed a block at a time in one byte, which vectorises well:
 // blocks of 240 bytes, below 256 and a whole number of 16-byte vectors, leave no bytes to sum
 // one at a time.
-std::int64_t Feeds(const char* first, const char* last);
-
-#if defined(__x86_64__)
-// Feeds, 64 bytes a step, where the machine has AVX-512.
-[[WIDEST_TARGET]] std::int64_t FeedsWidest(const char* first, const char* last) {
-  std::int64_t feeds = 0;
-  for (; last - first >= 64; first += 64) {
-    const __m512i bytes = _mm512_loadu_si512(first);
-    feeds += std::popcount(_mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\n')));
-  }
-  return feeds + Feeds(first, last);
-}
-#endif
-
-std::int64_t Feeds(const char* first, const char* last) {
-#if defined(__x86_64__)
-  if (last - first >= 64 && Widest()) return FeedsWidest(first, last);
-#endif
+std::int64_t FeedsInBlocks(const char* first, const char* last) {
   std::int64_t feeds = 0;
   while (first != last) {
     const char* stop = first + std::min<std::ptrdiff_t>(last - first, 240);
@@ -121,6 +104,26 @@ std::int64_t Feeds(const char* first, const char* last) {
     feeds += inBlock;
   }
   return feeds;
+}
+
+#if defined(__x86_64__)
+// The same, 64 bytes a step, where the machine has AVX-512.
+[[WIDEST_TARGET]] std::int64_t FeedsWidest(const char* first, const char* last) {
+  std::int64_t feeds = 0;
+  for (; last - first >= 64; first += 64) {
+    const __m512i bytes = _mm512_loadu_si512(first);
+    feeds += std::popcount(_mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\n')));
+  }
+  return feeds + FeedsInBlocks(first, last);
+}
+#endif
+
+// The line feeds in [first, last).
+std::int64_t Feeds(const char* first, const char* last) {
+#if defined(__x86_64__)
+  if (Widest()) return FeedsWidest(first, last);
+#endif
+  return FeedsInBlocks(first, last);
 }
 
 Place PlaceOf(const char* p) {
