@@ -41,19 +41,21 @@ struct Place {
 
 #if defined(__x86_64__)
 // The widest paths, which count line feeds and take plain integers a window at a time, need
-// AVX-512's byte compares into masks, byte permutes and compresses: they are built for them and
-// used where the machine has them. Built with BATCHIO_NO_AVX512 defined, as for the tests, the
-// reader runs as on a machine that lacks them.
-#define WIDEST_TARGET gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi2")
+// AVX-512's byte compares into masks, byte permutes and compresses, and BMI's bit scans and
+// deposits: they are built for them and used where the machine has them. (Built without BMI1,
+// each count of a word's trailing zeros carries a test for a zero word, and the reader took 1.25
+// times as long.) Built with BATCHIO_NO_AVX512 defined, as for the tests, the reader runs as on
+// a machine that lacks them.
+#define WIDEST_TARGET gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2")
 #define WIDEST_INLINE [[WIDEST_TARGET, gnu::always_inline]] inline
 bool Widest() {
 #if defined(BATCHIO_NO_AVX512)
   return false;
 #else
-  static const bool has = __builtin_cpu_supports("avx512bw") &&
-                          __builtin_cpu_supports("avx512vl") &&
-                          __builtin_cpu_supports("avx512vbmi") &&
-                          __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi2");
+  static const bool has =
+      __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
+      __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+      __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
   return has;
 #endif
 }
