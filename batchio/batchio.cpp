@@ -40,6 +40,12 @@ struct Place {
 // ---- the machine ----
 
 #if defined(__x86_64__)
+// Whether the machine has SSSE3, which ReadPlain needs at the least.
+bool Wide() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+
 // The widest paths, which count line feeds and take plain integers a window at a time, need
 // AVX-512's byte compares into masks, byte permutes and compresses, and BMI's bit scans and
 // deposits: they are built for them and used where the machine has them. (Built without BMI1,
@@ -881,8 +887,7 @@ std::size_t ReadPlain(std::int32_t* values, std::size_t most, std::span<const Ra
   std::size_t taken = 0;
   const char* from = at;
 #if defined(PLAIN_TARGET)
-  static const bool wide = __builtin_cpu_supports("ssse3");
-  if (!wide) return 0;
+  if (!Wide()) return 0;
   if (idleCalls > 0) {
     --idleCalls;
     return 0;
