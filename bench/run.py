@@ -6,9 +6,9 @@
                          [--families a,b,...] [--out DIR] [--publish]
 
 By default (a few minutes, no root needed) it times shortpath, the input floor and the shared
-reader (from a file and from a pipe) on every graph family, the input path alone (family
-0, nothing to solve), and rookcount beside the output floor. --libraries adds the Boost Graph Library and LEMON (installed with apt-get if
-missing, which needs root), --growth times the growth families (w and x, the worst two at
+reader (from a file, and from a pipe fed by cat and by splice) on every graph family, the input
+path alone (family 0, nothing to solve), and rookcount beside the output floor. --libraries adds
+the Boost Graph Library and LEMON (installed with apt-get if missing, which needs root), --growth times the growth families (w and x, the worst two at
 1,000,000 arcs, unless --growth-families says otherwise) as m doubles from 125,000 to
 8,000,000, --memory measures shortpath's peak memory against m (and the input path at 1, 3 and 10 million arcs), --worst times the families
 built against the passes and against scaling (A to I) at m = 250,000, 1,000,000 and 4,000,000,
@@ -53,6 +53,7 @@ STYLE = {
     "baseline": ("#7f7f7f", "s"),
     "shared reader": ("#2ca02c", "v"),
     "shared reader, from a pipe": ("#98df8a", "^"),
+    "shared reader, from a spliced pipe": ("#bcbd22", "<"),
     "Boost Graph Library": ("#d62728", "D"),
     "LEMON": ("#9467bd", "P"),
 }
@@ -118,10 +119,11 @@ def build_baseline(commit):
 
 
 class Contender:
-    def __init__(self, name, argv, inputs, checked=True, limit=None, piped=None):
+    def __init__(self, name, argv, inputs, checked=True, limit=None, piped=None, feeder="cat"):
         self.name, self.argv, self.inputs = name, argv, inputs
         self.checked, self.limit = checked, limit  # limit: None, or seconds before it is stopped
         self.piped = piped  # the name of one of inputs to write into its standard input, or None
+        self.feeder = feeder  # the program that writes it there, given its name
         self.times, self.peak, self.charged, self.over = [], 0, None, False
 
 
@@ -132,14 +134,15 @@ def timed(contender, outfile):
         for name, path in contender.inputs.items():
             shutil.copy(path, os.path.join(cwd, name))
         # a pipe that another process writes as the contender reads it, as `cat file | program`
-        feeder = subprocess.Popen(["cat", contender.piped], cwd=cwd, stdout=subprocess.PIPE,
+        feeder = subprocess.Popen([contender.feeder, contender.piped], cwd=cwd,
+                                  stdout=subprocess.PIPE,
                                   start_new_session=True) if contender.piped else None
         proc = subprocess.Popen([os.path.join(TOOLS, "peak")] + contender.argv, cwd=cwd,
                                 stdin=feeder.stdout if feeder else subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                 start_new_session=True)
         if feeder:
-            feeder.stdout.close()  # the contender holds the read end alone: cat stops if it does
+            feeder.stdout.close()  # the contender holds the read end alone: the feeder stops if it does
         try:
             _, err = proc.communicate(timeout=contender.limit)
         except subprocess.TimeoutExpired:
@@ -307,7 +310,9 @@ def rookcount(args, report):
 
 
 def with_readers(inputs):
-    """The floor, shortpath, and the shared reader from the file and from a pipe."""
+    """The floor, shortpath, and the shared reader from the file and from a pipe, fed by cat and
+    by a feeder that splices the file into it (what the pipe itself costs: cat copies each byte
+    twice, and alone takes longer than the reader on the file)."""
     reader = os.path.join(TOOLS, "read_reader")
     return [
         Contender("read floor", [os.path.join(TOOLS, "read_floor")], inputs, checked=False),
@@ -315,6 +320,8 @@ def with_readers(inputs):
         Contender("shared reader", [reader], inputs, checked=False),
         Contender("shared reader, from a pipe", [reader, "-"], inputs, checked=False,
                   piped="bellmanford.in"),
+        Contender("shared reader, from a spliced pipe", [reader, "-"], inputs, checked=False,
+                  piped="bellmanford.in", feeder=os.path.join(TOOLS, "splice_feed")),
     ]
 
 
@@ -337,12 +344,14 @@ def shortpath(args, report):
         results[family] = compare(f"family {family}", contenders, "bellmanford.out", args.runs)
     before = f"shortpath at {args.baseline} / floor" if args.baseline else None
     head = ["family", "shortpath / floor", before, "reader / floor", "reader, from a pipe / file",
+            "spliced pipe / file",
             "Boost / shortpath" if args.libraries else None,
             "LEMON / shortpath" if args.libraries else None, "shortpath peak memory"]
     rows = []
     for family, r in results.items():
         cells = [family, ratio(r, "shortpath"), before and ratio(r, "baseline"),
                  ratio(r, "shared reader"), ratio(r, "shared reader, from a pipe", "shared reader"),
+                 ratio(r, "shared reader, from a spliced pipe", "shared reader"),
                  args.libraries and ratio(r, "Boost Graph Library", "shortpath"),
                  args.libraries and ratio(r, "LEMON", "shortpath"),
                  f"{r['shortpath']['peak_kib'] / 1024:.1f} MiB"]
@@ -443,13 +452,14 @@ def input_path(args, report):
         peak = r["shortpath"]["peak_kib"]
         added = f"{(peak - before[1]) * 1024 / (m - before[0]):.2f} bytes" if before else "-"
         rows.append([f"{m:,}", ratio(r, "shared reader"),
-                     ratio(r, "shared reader, from a pipe", "shared reader"), ratio(r, "shortpath"),
+                     ratio(r, "shared reader, from a pipe", "shared reader"),
+                     ratio(r, "shared reader, from a spliced pipe", "shared reader"), ratio(r, "shortpath"),
                      f"{peak / 1024:.1f} MiB", mebibytes(r["shortpath"]["charged_kib"]),
                      f"{peak * 1024 / m:.2f} bytes", added])
         before, results[m] = (m, peak), r
     report.section(f"the input path, family 0 (nothing to solve), n = 50,000: medians of {args.runs} "
                    "runs, spread min-max",
-                   table(["m", "reader / floor", "reader, from a pipe / file",
+                   table(["m", "reader / floor", "reader, from a pipe / file", "spliced pipe / file",
                           "shortpath (reading and arrays) / floor", "shortpath peak memory",
                           "charged", "peak / m", "per arc added"], rows))
     return results
