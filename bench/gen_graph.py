@@ -63,6 +63,11 @@ Families:
      common, so no components are found first, though the graph is ten of them
   0  as a, but no arc leaves vertex 1: the whole input read and its arrays built, nothing to
      solve
+  U  a path from vertex 1 through every vertex in a random order, of cost 0 under potentials
+     of 0..10^6, among random arcs of 0..1000 under the same potentials: every shortest path
+     runs along the path, up to 50,000 arcs deep, which FIFO relaxation and the passes each
+     find a little at a time
+  V  as x with the cycle costing 0: no verdict, the labels settling along 10,000 vertices
 
 The families in capitals are built against Goldberg and Radzik's passes as the program runs
 them, so that they take some n/2 passes of about m arcs each, and against what the program does
@@ -387,7 +392,7 @@ def family_w(rng, n, m):
     return joined_back(rng, arcs, part, chain, cost=10**7)
 
 
-def family_x(rng, n, m):
+def family_x(rng, n, m, last=-1):
     # as u, with a cycle of cost -1 through 10,000 cloud vertices: its arcs cost 0 but for the
     # potentials, and the last -1
     start = 5000 + 2
@@ -396,7 +401,7 @@ def family_x(rng, n, m):
     arcs = [(x, y, c + p[x] - p[y]) if x >= start else (x, y, c)
             for x, y, c in family_e(rng, n, m - 20 - len(cycle))]
     arcs += [(x, y, p[x] - p[y]) for x, y in zip(cycle, cycle[1:])]
-    arcs.append((cycle[-1], cycle[0], -1 + p[cycle[-1]] - p[cycle[0]]))
+    arcs.append((cycle[-1], cycle[0], last + p[cycle[-1]] - p[cycle[0]]))
     rng.shuffle(arcs)
     return joined_back(rng, arcs, list(range(start, n + 1)), list(range(1, start)))
 
@@ -648,6 +653,26 @@ def family_P(rng, n, m):
              for _ in range(m - len(arcs))]
     rng.shuffle(arcs)
     return arcs
+
+
+def family_U(rng, n, m):
+    # a path from vertex 1 through every vertex in a random order, its arcs costing 0 but for
+    # vertex potentials of 0..10^6, hidden among random arcs costing 0..1000 under the same
+    # potentials: every shortest path runs along the path, 50,000 arcs deep, and every label
+    # the random arcs give first is a little too high
+    p = potentials(rng, n, 10**6)
+    order = [1] + rng.sample(range(2, n + 1), n - 1)
+    arcs = [(x, y, p[x] - p[y]) for x, y in zip(order, order[1:])][:m]
+    for _ in range(m - len(arcs)):
+        x, y = rng.randint(1, n), rng.randint(1, n)
+        arcs.append((x, y, rng.randint(0, 1000) + p[x] - p[y]))
+    rng.shuffle(arcs)
+    return arcs
+
+
+def family_V(rng, n, m):
+    # as x, its cycle costing 0: no verdict, and the labels settle along 10,000 vertices
+    return family_x(rng, n, m, last=0)
 
 
 def family_Q(rng, n, m):

@@ -268,6 +268,8 @@ FAMILIES = {
     "R": "as a, each bin's last arc costing 2^30: arcs read short, then made long at the end",
     "S": "N's devices and layered grids in alternate phases of scaling, sixteen phases",
     "T": "as J, with an arc from vertex 1 to every vertex dearer than any path: all labelled at once",
+    "U": "a path of cost 0 through every vertex, hidden in random arcs under potentials: 50,000 arcs deep",
+    "V": "as x, the cycle costing 0: no verdict, labels settling along 10,000 vertices",
 }
 WORST = "A,B,C,D,E,F,G,H,I,K,L,M,N,S"  # the families built against the passes and against scaling
 WORST_SIZES = [250000, 1000000, 4000000]
