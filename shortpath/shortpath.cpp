@@ -382,17 +382,19 @@ void ReadGraph() {
 // where one large component holds the negative arcs; so where negative arcs are rare and large
 // components without one are likely, they are found at once.
 //
-// A part with negative arcs is settled by FIFO relaxation, which is fast where shortest paths
-// have few arcs, until it sees labels falling a step a round along long paths; then by Goldberg
-// and Radzik's passes, which scan what the active vertices reach in topological order, so that a
-// fall runs along a whole path in one pass; and when a pass leaves most of what it scanned active
-// again (labels falling around the cycles of a random part), by FIFO relaxation again while its
-// budget lasts. A component that holds most of a graph on which FIFO relaxation gave up goes on
-// with the passes at once: it holds most of what FIFO relaxation gave up on, and its rules are
-// not run twice over the same structure. These are all label-correcting, with Bellman-Ford's
-// worst case, O(n m); so the passes' work has a guard, and past it, or where the passes stall,
-// the graph is solved afresh by scaling (below), in O(sqrt(n) m log N) for costs down to -N,
-// whatever the graph.
+// A part with negative arcs is settled by FIFO relaxation, which is fast where shortest paths have
+// few arcs, until it sees labels falling a step a round along long paths; then by Goldberg and
+// Radzik's passes, which scan what the active vertices reach in topological order, so that a fall
+// runs along a whole path in one pass; and when a pass leaves most of what it scanned active again
+// (labels falling around the cycles of a random part), by FIFO relaxation again while its budget
+// lasts; and when the passes converge to a few active vertices, each pass still searching all that
+// lies below them, FIFO relaxation takes that tail, for as much work as the passes did, while its
+// rounds stay a tail's. A component that holds most of a graph on which FIFO relaxation gave up
+// goes on with the passes at once: it holds most of what FIFO relaxation gave up on, and its rules
+// are not run twice over the same structure. These are all label-correcting, with Bellman-Ford's
+// worst case, O(n m); so the passes' work has a guard, and past it, or where the passes stall, the
+// graph is solved afresh by scaling (below), in O(sqrt(n) m log N) for costs down to -N, whatever
+// the graph.
 //
 // The rules, each with what set it:
 //
@@ -427,6 +429,25 @@ constexpr std::int64_t SLOW_AFTER = 4;
 // The passes hand back to FIFO relaxation when a pass leaves more than 1/HAND_BACK of the
 // vertices it ordered active again (family r).
 constexpr std::size_t HAND_BACK = 2;
+// The passes hand a part's tail to FIFO relaxation at a pass, the TAIL_AFTER-th of their stage or
+// later, that leaves fewer vertices active than any pass of the stage before it, and at most
+// 1/TAIL_SHARE of the part. Where falls converge over many passes that each search most of the
+// part, as along shortest paths deep inside a random part (families U and V, 10 passes and
+// more), every pass searches all that lies below the few vertices still active, where FIFO
+// relaxation's rounds of them settle the part in about a pass's work: 0.76 to 0.90 of the time
+// on U and V, 0.86 to 1.00 on x (seeds 1 to 3, 125,000 and 1,000,000 arcs). FIFO relaxation
+// may then scan as much as the passes did in their stage, and hands back to them when that runs
+// out or at a round larger than 1/GROWTH_FLOOR of the part (so no rule above fires first): the
+// tail has become a fall through the part, as where family N's devices, whose passes leave 8 to
+// 16 vertices active, put 17,000 in FIFO's queue, and the part's tails are not handed over
+// again. A part's tail is handed over at most TAIL_TURNS times, so FIFO relaxation's tails take
+// at most the passes' work. Before TAIL_AFTER passes, the passes themselves are finishing
+// (family s: one pass leaves 185 vertices of 50,000 active, the next none); at 1/64 of the part,
+// family x's verdict came a pass later than the passes would have given it (1.07 of the time at
+// 1,000,000 arcs).
+constexpr std::size_t TAIL_AFTER = 2;
+constexpr std::size_t TAIL_SHARE = 128;
+constexpr std::int64_t TAIL_TURNS = 8;
 // A component holds most of a graph when more than 1/MOST of its vertices are in it.
 constexpr std::size_t MOST = 2;
 // The passes may search and scan GUARD arcs for each arc of the graph, all parts together; past
@@ -459,7 +480,9 @@ enum class Stop {
   RECURRING,     // FIFO relaxation: rounds grew back after they had shrunk
   BUDGET_SPENT,  // FIFO relaxation: its budget is spent
   OUTLASTING,    // FIFO relaxation: rounds shrink too slowly to end within its budget
+  TAIL_GREW,     // FIFO relaxation: the tail it was handed grew into a fall through the part
   IN_FLUX,       // the passes: one left most of what it ordered active again
+  CONVERGING,    // the passes: they converge, and FIFO relaxation takes the tail
   GUARD_FIRED,   // the passes: their work is past GUARD
   STALLED,       // the passes: they leave no fewer vertices active, pass after pass
 };
@@ -471,7 +494,8 @@ struct Part {
   std::size_t size;         // its vertices
   std::int64_t arcCount;    // the arcs of its vertices
   std::int64_t width;       // the magnitude of its cheapest arc, or 0
-  std::int64_t fifoStages;  // the stages of FIFO relaxation it has seen
+  std::int64_t fifoStages = 0;  // the stages of FIFO relaxation it has seen, but for its tail's
+  std::int64_t tailTurns = 0;   // the times the passes have handed it its tail
 };
 
 // What the test build reports and checks; nothing in the optimised build.
@@ -493,7 +517,9 @@ void Route(const char* method, Stop why) {
                        : why == Stop::RECURRING    ? "rounds grew back after shrinking"
                        : why == Stop::BUDGET_SPENT ? "budget spent"
                        : why == Stop::OUTLASTING   ? "rounds shrink too slowly for the budget"
+                       : why == Stop::TAIL_GREW    ? "the tail grew"
                        : why == Stop::IN_FLUX      ? "labels in flux"
+                       : why == Stop::CONVERGING   ? "labels converge: the tail to fifo"
                        : why == Stop::STALLED      ? "stalled"
                                                    : "work past the guard";
   std::fprintf(stderr, "%s gave up: %s\n", method, reason);
@@ -512,7 +538,7 @@ void Scanned(std::int64_t arcCount) {
   static const char* const most = std::getenv("SHORTPATH_MOST_SCANS");
   static std::int64_t scanned = 0;
   const std::int64_t bound =
-      (std::int64_t{n} + 2 * FIFO_STAGES + 1 + FIFO_BUDGET) * (std::int64_t{m} + 1);
+      (std::int64_t{n} + 2 * (FIFO_STAGES + TAIL_TURNS) + 1 + FIFO_BUDGET) * (std::int64_t{m} + 1);
   if ((scanned += arcCount) > bound) Broken("past the bound on scans");
   if (most != nullptr && scanned > std::atoll(most)) Broken("more scans than the test allows");
 }
@@ -1040,8 +1066,9 @@ constexpr std::size_t FETCHED_AHEAD = 4;  // how far along FIFO's queue a vertex
 // FIFO relaxation of part from the active vertices in work, a round at a time (a round: the
 // vertices queued while the one before was scanned), until none is active, its rounds grow back
 // or shrink too slowly, or its budget is spent (see the rules); then work holds what it had
-// queued.
-Stop Fifo(Part& part, std::vector<std::int32_t>& work) {
+// queued. With a tail budget, what the passes handed over is a tail, and only that budget and
+// a round grown past a tail's end it.
+Stop Fifo(Part& part, std::vector<std::int32_t>& work, std::int64_t tailBudget) {
   Route("fifo", part);
   std::vector<std::int32_t> Q(part.size + 1);  // a ring: active keeps each vertex in it once
   std::size_t front = 0, back = 0, queued = 0;
@@ -1052,10 +1079,11 @@ Stop Fifo(Part& part, std::vector<std::int32_t>& work) {
   };
   for (std::int32_t v : work)
     if (active[v]) push(v);
-  ++part.fifoStages;
+  const bool tail = tailBudget > 0;
+  if (!tail) ++part.fifoStages;
   const std::int64_t growthAfter = part.arcCount * GROWTH_AFTER / 2;
   const std::int64_t slowAfter = part.arcCount * SLOW_AFTER / 2;
-  const std::int64_t budget = part.arcCount * FIFO_BUDGET / 2;
+  const std::int64_t budget = tail ? tailBudget : part.arcCount * FIFO_BUDGET / 2;
   std::int64_t scanned = 0;                        // in this stage
   std::size_t roundLeft = queued, round = queued;  // what is left of this round, and its size
   std::size_t largest = queued;                    // the largest round so far
@@ -1064,6 +1092,11 @@ Stop Fifo(Part& part, std::vector<std::int32_t>& work) {
   Stop why = Stop::SETTLED;
   while (queued > 0) {
     if (roundLeft-- == 0) {
+      if (tail && queued > floor) {
+        why = Stop::TAIL_GREW;
+        part.tailTurns = TAIL_TURNS;  // its tails are not a few vertices' to settle
+        break;
+      }
       if (scanned > growthAfter && queued > round && queued <= largest && queued > floor) {
         why = shrunk ? Stop::RECURRING : Stop::OVERLAPPING;
         break;
@@ -1232,7 +1265,7 @@ Stop Passes(Part& part, std::vector<std::int32_t>& work, bool byCost) {
   Route("goldberg-radzik", part);
   seen.resize(n + 1, 0);
   Progress progress;
-  for (;; byCost = false) {
+  for (std::size_t passes = 1;; byCost = false, ++passes) {
     // active vertices that are not live have stale labels, and will be lowered again
     for (std::int32_t v : work)
       if (!Live(v)) {
@@ -1265,15 +1298,22 @@ Stop Passes(Part& part, std::vector<std::int32_t>& work, bool byCost) {
     std::erase_if(
         work, [](std::int32_t v) { return !active[v] || std::exchange(seen[v], pass) == pass; });
     if (passesWork > GUARD * m) return Stop::GUARD_FIRED;
+    const bool fewer = work.size() < progress.fewest;
     if (progress.Stalled(work.size(), part.arcCount)) return Stop::STALLED;
     if (part.fifoStages < FIFO_STAGES && HAND_BACK * work.size() > ordered.size())
       return Stop::IN_FLUX;
+    if (passes >= TAIL_AFTER && fewer && TAIL_SHARE * work.size() <= part.size &&
+        part.tailTurns < TAIL_TURNS && !work.empty()) {
+      ++part.tailTurns;
+      return Stop::CONVERGING;
+    }
   }
 }
 
 // FIFO relaxation of part, and if it gives up, the hand-off to the passes: returns why it stopped.
-Stop FifoStage(Part& part, std::vector<std::int32_t>& work) {
-  const Stop why = Fifo(part, work);
+// A tail handed over by the passes comes with the work they did in their stage as its budget.
+Stop FifoStage(Part& part, std::vector<std::int32_t>& work, std::int64_t tailBudget = 0) {
+  const Stop why = Fifo(part, work, tailBudget);
   if (why != Stop::SETTLED) {
     Route("fifo", why);
     CheckHandOff(part, work);
@@ -1289,12 +1329,13 @@ Stop FifoStage(Part& part, std::vector<std::int32_t>& work) {
 Stop Relax(Part& part, std::vector<std::int32_t>& work, Stop gaveUp) {
   if (gaveUp == Stop::NOT_YET) gaveUp = FifoStage(part, work);
   while (gaveUp != Stop::SETTLED) {
+    const std::int64_t workBefore = passesWork;
     const Stop why = Passes(part, work, gaveUp == Stop::OVERLAPPING);
     if (why == Stop::SETTLED) break;
     Route("goldberg-radzik", why);
     if (why == Stop::GUARD_FIRED || why == Stop::STALLED) return why;
     CheckHandOff(part, work);
-    gaveUp = FifoStage(part, work);
+    gaveUp = FifoStage(part, work, why == Stop::CONVERGING ? passesWork - workBefore : 0);
   }
   CheckSettled(part);
   return Stop::SETTLED;

@@ -16,6 +16,8 @@ RECURRING = "fifo gave up: rounds grew back after shrinking"
 BUDGET_SPENT = "fifo gave up: budget spent"
 OUTLASTING = "fifo gave up: rounds shrink too slowly for the budget"
 IN_FLUX = "goldberg-radzik gave up: labels in flux"
+CONVERGING = "goldberg-radzik gave up: labels converge: the tail to fifo"
+TAIL_GREW = "fifo gave up: the tail grew"
 SELF_LOOP = "negative self-loop"
 SEARCH_CYCLE = "negative cycle in a pass's search"
 CYCLE = "negative cycle"
@@ -123,6 +125,29 @@ def reentered(rng):
     arcs += [(rng.choice(part), rng.choice(chain), 10**4) for _ in range(3)]
     number = [0, 1] + rng.sample(range(2, n + 1), n - 1)
     arcs = [(number[x], number[y], c) for x, y, c in arcs]
+    rng.shuffle(arcs)
+    return n, arcs
+
+
+def deep(rng):
+    """A path from vertex 1 through every vertex in a random order, its arcs costing 0 but for
+    vertex potentials, among random arcs costing 0..100 under the same potentials: every shortest
+    path runs along the path, as deep as the graph, and the labels that the random arcs give first
+    are a little too high, so the passes lower them a little at a time, pass after pass, and hand
+    the few vertices left to FIFO relaxation. Sometimes an arc from a late vertex of the path to an
+    early one closes a cycle of cost 0 or -1 through the part of the path between them."""
+    n = rng.randint(250, 400)
+    p = [rng.randint(0, 10**5) for _ in range(n + 1)]
+    order = [1] + rng.sample(range(2, n + 1), n - 1)
+    arcs = [(x, y, p[x] - p[y]) for x, y in zip(order, order[1:])]
+    for _ in range(rng.randint(1, 3) * n):
+        x, y = rng.randint(1, n), rng.randint(1, n)
+        arcs.append((x, y, rng.randint(0, 100) + p[x] - p[y]))
+    if rng.random() < 0.4:
+        i = rng.randrange(1, n // 2)
+        j = rng.randrange(i + 1, n)
+        x, y = order[j], order[i]
+        arcs.append((x, y, p[x] - p[y] - rng.choice([0, 1])))
     rng.shuffle(arcs)
     return n, arcs
 

@@ -27,6 +27,9 @@ relaxation gives up for each of its reasons, and the passes go on with the large
 its negative cycles by their search or by the tree, or hand it back to FIFO relaxation. The
 re-entered graphs (shortpath_graphs.reentered) lower a dense random part again and again, each
 time by more than its arcs cost, so that a pass admits most of its arcs and leaves it in flux.
+The deep graphs (shortpath_graphs.deep) hide a path through every vertex among random arcs, all
+under potentials, so that the passes lower every label a little at a time and hand the few
+vertices left to FIFO relaxation, which settles them or finds a cycle closed along the path.
 
 Every graph is run again through SHORTPATH_ROUTE, the build that reports the methods it runs,
 and the test fails if some method, some reason to give up, some hand-off from one method to the
@@ -42,7 +45,7 @@ from dataclasses import replace
 
 import shortpath_graphs as route
 from harness import Case, Program, broke, mismatches, report, run_all
-from shortpath_graphs import INF, expected, giant, reentered
+from shortpath_graphs import INF, deep, expected, giant, reentered
 
 LOW, HIGH = -2**31, 2**31 - 1
 
@@ -224,7 +227,9 @@ STEPS = [route.on(route.DIJKSTRA), route.on(route.FIFO), route.OVERLAPPING, rout
          f"{route.CYCLE} in {route.PASSES}: {COMPONENT}",
          # most of the graph goes on with the passes, or starts afresh where it was entered from before
          f"{route.COMPONENTS} -> {route.PASSES}: {COMPONENT}",
-         f"{route.IN_FLUX} -> {route.FIFO}: {COMPONENT}"]
+         f"{route.IN_FLUX} -> {route.FIFO}: {COMPONENT}",
+         # the tail of a part whose labels converge, to FIFO relaxation, which settles it
+         f"{route.CONVERGING} -> {route.FIFO}: {COMPONENT}"]
 SCALING_STEPS = [route.WIDE_PASSES, route.PHASE_PASSES, route.CUT, route.PATH, route.PHASE_PASSES_CYCLE,
                  route.PHASE_CYCLE, route.UNDER_PATH_CYCLE,
                  f"{route.CUT} -> {route.PATH}", f"{route.PATH} -> {route.CUT}",
@@ -241,7 +246,7 @@ SEED = 20261221000
 
 def main():
     cases = []
-    for i in range(1000):
+    for i in range(1030):
         seed = SEED + i  # each graph from a seed of its own, which its name gives
         rng = random.Random(seed)
         if i < 400 or 600 <= i < 620:
@@ -258,8 +263,10 @@ def main():
                 n, arcs, shape = *giant(rng, joined, back=10**6), "giant, arcs back that lower nothing"
             else:
                 n, arcs, shape = *giant(rng, joined), "giant" if joined else "giant, backbone apart"
-        else:
+        elif i < 1000:
             n, arcs, shape = *reentered(rng), "re-entered"
+        else:
+            n, arcs, shape = *deep(rng), "deep"
         wide = 600 <= i < 620  # these span many chunks of input each
         data = text(rng, n, arcs, wide)
         shape = f"{shape}{', wide' if wide else ''}, n {n}, m {len(arcs)}"

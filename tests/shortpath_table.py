@@ -12,11 +12,11 @@ import sys
 
 from harness import (FULL, SANITIZED, Case, Program, Stream, as_bytes, bad, check_all, file_rows, ok,
                      reader_rows)
-from shortpath_graphs import (BUDGET_SPENT, COMPONENTS, CUT, CYCLE, CYCLE_OUT, DIJKSTRA, FIFO, GUARD_FIRED,
-                              IN_FLUX, OUTLASTING, OVERLAPPING, PASSES, PATH, PHASE_CYCLE, PHASE_PASSES,
-                              PHASE_PASSES_CYCLE, RECURRING, SCALING, SEARCH_CYCLE, SELF_LOOP, STALLED,
-                              STEPS_FIRST, UNDER_PATH_CYCLE, WIDE_PASSES, as_text, expected, giant_case,
-                              on)
+from shortpath_graphs import (BUDGET_SPENT, COMPONENTS, CONVERGING, CUT, CYCLE, CYCLE_OUT, DIJKSTRA, FIFO,
+                              GUARD_FIRED, IN_FLUX, OUTLASTING, OVERLAPPING, PASSES, PATH, PHASE_CYCLE,
+                              PHASE_PASSES, PHASE_PASSES_CYCLE, RECURRING, SCALING, SEARCH_CYCLE, SELF_LOOP,
+                              STALLED, STEPS_FIRST, TAIL_GREW, UNDER_PATH_CYCLE, WIDE_PASSES, as_text, deep,
+                              expected, giant_case, on)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench"))
 import gen_graph  # noqa: E402  (the bench's graphs built against the passes)
@@ -107,6 +107,12 @@ def routed_giant(name, seed, joined, *route, passes=None):
     step a round with a random part, or, not joined, the backbone vertex by vertex before it."""
     data, out = giant_case(seed, joined)
     return routed(name, data, out, *route, passes=passes)
+
+
+def routed_deep(name, seed, *route, passes=None):
+    """A row of a seeded deep() graph: a path through every vertex hidden among random arcs."""
+    n, arcs = deep(random.Random(seed))
+    return routed(name, as_text(n, arcs), expected(n, arcs), *route, passes=passes)
 
 
 WHOLE_FIFO = on(FIFO)
@@ -308,6 +314,13 @@ RESULTS = [
     routed_giant("passes_in_flux_hand_back_to_fifo", 3693, True,
                  WHOLE_FIFO, OVERLAPPING, COMPONENTS, on(PASSES, 79), IN_FLUX, on(FIFO, 79),
                  OVERLAPPING, on(PASSES, 79), passes=4),
+    # Shortest paths as deep as the graph: the passes lower every label a little at a time, and
+    # hand the few vertices left active to FIFO relaxation, which settles them, or finds the
+    # negative cycle closed along the path
+    routed_deep("converging_passes_hand_the_tail_to_fifo", 1, WHOLE_FIFO, OVERLAPPING, COMPONENTS,
+                on(PASSES, 284), CONVERGING, on(FIFO, 284), passes=4),
+    routed_deep("converging_passes_tail_in_fifo_closes_a_negative_cycle", 17, WHOLE_FIFO, OVERLAPPING,
+                COMPONENTS, on(PASSES, 381), CONVERGING, on(FIFO, 381), CYCLE, passes=4),
     # 15 bits of costs, in two wide phases
     against_the_passes("stalled_passes_scaling_solves_the_graph", "A", *STALLED_PASSES, WIDE_PASSES,
                        WIDE_PASSES, WHOLE_DIJKSTRA, passes=5),
@@ -318,10 +331,12 @@ RESULTS = [
     against_the_passes("stalled_passes_every_negative_cost_minus_1_is_one_phase", "D",
                        *STALLED_PASSES, PHASE_PASSES, WHOLE_DIJKSTRA, passes=5),
     # falls side by side that end a half of them every three passes never look stalled: the
-    # passes go on until the guard fires
+    # passes hand the few left to FIFO relaxation, whose rounds grow into a fall through the part,
+    # so they go on until the guard fires
     against_the_passes("falls_that_keep_shrinking_run_until_the_guard_fires", "K", COMPONENTS,
-                       on(FIFO, 21464), OUTLASTING, on(PASSES, 21464), GUARD_FIRED, SCALING,
-                       WIDE_PASSES, WIDE_PASSES, WHOLE_DIJKSTRA, n=25000, m=100000),
+                       on(FIFO, 21464), OUTLASTING, on(PASSES, 21464), CONVERGING, on(FIFO, 21464),
+                       TAIL_GREW, on(PASSES, 21464), GUARD_FIRED, SCALING, WIDE_PASSES, WIDE_PASSES,
+                       WHOLE_DIJKSTRA, n=25000, m=100000),
     ok("integer_across_two_chunks", b"2 1 1 2" + b" " * (CHUNK - 3 - 7) + b"-12345\n", "-12345 "),
     ok("leading_zeros_across_chunks", b"2 1 1 2 " + b"0" * (3 * CHUNK) + b"7", "7 "),
     Case("named_pipe_held_open_after_the_last_arc", Stream(b"2 1 1 2 5\n"), b"5 ", timeout=20),
