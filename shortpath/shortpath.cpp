@@ -490,10 +490,10 @@ enum class Stop {
 // A part of the graph settled by one method at a time: a strongly connected component, or before
 // they are found, the whole graph, which is what comp holds for every vertex until then.
 struct Part {
-  std::int32_t c;           // comp of its vertices, or WHOLE_GRAPH
-  std::size_t size;         // its vertices
-  std::int64_t arcCount;    // the arcs of its vertices
-  std::int64_t width;       // the magnitude of its cheapest arc, or 0
+  std::int32_t c;               // comp of its vertices, or WHOLE_GRAPH
+  std::size_t size;             // its vertices
+  std::int64_t arcCount;        // the arcs of its vertices
+  std::int64_t width;           // the magnitude of its cheapest arc, or 0
   std::int64_t fifoStages = 0;  // the stages of FIFO relaxation it has seen, but for its tail's
   std::int64_t tailTurns = 0;   // the times the passes have handed it its tail
 };
@@ -1210,17 +1210,25 @@ std::vector<std::int32_t> Finished(const Part& part, const std::vector<std::int3
       auto& [v, next, label] = path.back();
       const std::int32_t last = G[v + 1];
       std::int32_t i = next;
+      // One branch an arc, rarely taken, for an arc to follow or one that closes a negative
+      // cycle: in a random part, whether a head is finished already is a coin toss, and a branch
+      // on the mark cost more than looking up, whatever it says, the head's label and the path's
+      // (its first where the head is not on it).
       for (; i != last; ++i) {
         const std::int32_t w = heads[i];
-        if (seen[w] == pass) continue;  // only vertices of part c are ever reached
-        if (seen[w] < 0) {
-          if (label + costs[i] < path[-1 - seen[w]].label) {
-            Route("negative cycle in a pass's search");
-            Verdict();
-          }
-        } else if (comp[w] == part.c && admitted(label, i)) {
-          break;
+        const std::int32_t mark = seen[w];
+        const bool onPath = mark < 0;
+        // neither finished in this pass nor on the path: 0 <= mark < pass
+        const bool unreached = static_cast<std::uint32_t>(mark) < static_cast<std::uint32_t>(pass);
+        const bool follows = admitted(label, i);
+        const bool closesCycle = label + costs[i] < path[onPath ? -1 - mark : 0].label;
+        if ((unreached & follows) | (onPath & closesCycle)) [[unlikely]] {
+          if (onPath || comp[w] == part.c) break;  // only vertices of part c are ever reached
         }
+      }
+      if (i != last && seen[heads[i]] < 0) {
+        Route("negative cycle in a pass's search");
+        Verdict();
       }
       passesWork += i - next + 1;
       if (i == last) {
