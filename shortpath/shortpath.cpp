@@ -1036,21 +1036,14 @@ void Scan(std::int32_t x, std::int32_t c, Woken woken) {
   const std::int64_t dx = D[x];
   const std::int32_t last = G[x + 1];
   Scanned(last - G[x]);
-  // the arrays' addresses, held where the loop keeps them: the compiler cannot tell that
-  // woken leaves them where they are, and would fetch them again for every arc
-  const std::uint16_t* const headOf = heads.get();
-  const std::int32_t* const costOf = costs.get();
-  std::int64_t* const labelOf = D.data();
-  const std::int32_t* const compOf = comp.data();
   for (std::int32_t i = G[x]; i != last; ++i) {
-    const std::int32_t y = headOf[i];
-    const std::int64_t label = dx + costOf[i];
-    if (labelOf[y] <= label || compOf[y] != c) continue;
+    const std::int32_t y = heads[i];
+    if (D[y] <= dx + costs[i] || comp[y] != c) continue;
     if (y == x) Verdict();
     if (depth[y] >= 0) Disassemble(y, x);
-    labelOf[y] = label;
+    D[y] = dx + costs[i];
     depth[y] = PENDING;
-    links[y] = {costOf[i], x};
+    links[y] = {costs[i], x};
     if (!active[y]) {
       active[y] = true;
       woken(y);
