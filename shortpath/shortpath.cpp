@@ -1152,19 +1152,8 @@ Stop Fifo(Part& part, std::vector<std::int32_t>& work, std::int64_t tailBudget) 
 // the search's path, -1 - its place there. Every search finishes each vertex it reaches, so only
 // the current one leaves negative marks.
 std::vector<std::int32_t> seen;
-constexpr std::int32_t PREFETCHED = 16;  // the heads of a vertex entered that are fetched ahead
-std::int32_t pass = 0;                   // the number of passes so far
+std::int32_t pass = 0;        // the number of passes so far
 std::int64_t passesWork = 0;  // the arcs the passes have searched and scanned, all parts together
-
-// Starts fetching the marks and labels of the first heads of v, which a search that has entered
-// v looks at next: they are far off in memory.
-void FetchHeads(std::int32_t v) {
-  const std::int32_t last = G[v] + std::min(G[v + 1] - G[v], PREFETCHED);
-  for (std::int32_t i = G[v]; i != last; ++i) {
-    __builtin_prefetch(&seen[heads[i]]);
-    __builtin_prefetch(&D[heads[i]]);
-  }
-}
 
 // The arcs that a first pass follows where labels still say little: those that cost at most the
 // magnitude of the part's cheapest arc, which follow the graph's own order.
@@ -1201,7 +1190,6 @@ std::vector<std::int32_t> Finished(const Part& part, const std::vector<std::int3
   auto enter = [&](std::int32_t v, std::int64_t label) {
     seen[v] = -1 - static_cast<std::int32_t>(path.size());
     path.push_back({v, G[v], label});
-    FetchHeads(v);
   };
   for (std::int32_t root : work) {
     if (!active[root] || seen[root] == pass) continue;
@@ -1213,7 +1201,8 @@ std::vector<std::int32_t> Finished(const Part& part, const std::vector<std::int3
       // One branch an arc, rarely taken, for an arc to follow or one that closes a negative
       // cycle: in a random part, whether a head is finished already is a coin toss, and a branch
       // on the mark cost more than looking up, whatever it says, the head's label and the path's
-      // (its first where the head is not on it).
+      // (its first where the head is not on it). With no branch to wait for, the lookups of the
+      // next arcs are under way together, and fetching them ahead gains nothing.
       for (; i != last; ++i) {
         const std::int32_t w = heads[i];
         const std::int32_t mark = seen[w];
