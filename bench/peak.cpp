@@ -1,9 +1,10 @@
 // peak COMMAND ARGS...: runs the command and writes its peak resident memory, in KiB, the peak
-// memory charged to it, in KiB, or -1 where that cannot be measured here, and the time from
-// starting it to its end, in nanoseconds, as the last line of standard error. A child's peak
-// counts the process it was forked from, so the measuring process must be this small one and not
-// the script that drives the benchmark; timed here, the command's time leaves out the 2 ms or so
-// that the script takes to start this meter and to see it end.
+// memory charged to it, in KiB, or -1 where that cannot be measured here, the time from starting
+// it to its end, and the processor time it took (user and system, its own children's with it),
+// both in nanoseconds, as the last line of standard error. A child's peak counts the process it
+// was forked from, so the measuring process must be this small one and not the script that
+// drives the benchmark; timed here, the command's time leaves out the 2 ms or so that the script
+// takes to start this meter and to see it end.
 //
 // Resident pages are not all the memory a program holds: a huge page of which it gives back a
 // part stops counting those pages as resident, but holds all its memory until the rest goes too.
@@ -18,6 +19,10 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+
+long long Nanoseconds(const timeval& time) {
+  return time.tv_sec * 1000000000LL + time.tv_usec * 1000LL;
+}
 
 long long Now() {
   timespec now{};
@@ -91,6 +96,7 @@ int main(int argc, char** argv) {
   const long long took = Now() - start;
   const long long charged = group.dir.empty() ? -1 : PeakKiB(group);
   if (!group.dir.empty()) rmdir(group.dir.c_str());
-  std::fprintf(stderr, "%ld %lld %lld\n", usage.ru_maxrss, charged, took);
+  std::fprintf(stderr, "%ld %lld %lld %lld\n", usage.ru_maxrss, charged, took,
+               Nanoseconds(usage.ru_utime) + Nanoseconds(usage.ru_stime));
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

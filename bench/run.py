@@ -3,7 +3,7 @@
     python3 bench/run.py [--libraries] [--growth] [--growth-families w,x] [--memory] [--worst]
                          [--worst-families A,B,...] [--all]
                          [--baseline COMMIT] [--runs N] [--limit SECONDS] [--m ARCS]
-                         [--families a,b,...] [--out DIR] [--publish]
+                         [--families a,b,...] [--cpu] [--out DIR] [--publish]
 
 By default (a few minutes, no root needed) it times shortpath, the input floor and the shared
 reader (from a file, and from a pipe fed by cat and by splice) on every graph family, the input
@@ -16,6 +16,10 @@ with n fixed and with n growing with m, --all does all four. --baseline times sh
 built from another commit beside this one. Each contender runs N times, the contenders taking turns,
 each run in a fresh directory holding its input; ratios are taken run by run (a contender's
 time over the floor's in the same round) and given as their median with the spread, min-max.
+A run's time is from its start to its end, or with --cpu the processor time it took (user and
+system): on a shared virtual machine the floor's time from start to end can vary by half from
+run to run at 1,000,000 arcs, where its processor time varies by a few percent; but a program
+that waits, as for a pipe's feeder, does not take processor time while it waits.
 A contender that takes longer than the limit is stopped and shown as taking more. Every
 contender but the floors must write the same bytes.
 
@@ -46,6 +50,7 @@ TOOLS = os.path.join(BIN, "bench")  # where the programs of bench/ are built
 CHARTS = os.path.join(ROOT, "bench", "charts")  # the charts the README shows
 LIBRARIES = ["libboost-graph-dev", "liblemon-dev"]
 PLOTTING = ["python3-matplotlib"]
+CLOCK = ""  # how runs are timed, for the report's headings: "" from start to end, or CPU time
 
 # One colour and marker a program, the same in every run and chart
 STYLE = {
@@ -158,8 +163,9 @@ def timed(contender, outfile):
         path = os.path.join(cwd, outfile)
         output = open(path, "rb").read() if os.path.exists(path) else None
         # the meter's line, after anything the program wrote
-        peak, charged, nanoseconds = (int(field) for field in err.split()[-3:])
-        return nanoseconds / 1e9, peak, (charged if charged >= 0 else None), output
+        peak, charged, nanoseconds, processor = (int(field) for field in err.split()[-4:])
+        return ((processor if CLOCK else nanoseconds) / 1e9, peak,
+                (charged if charged >= 0 else None), output)
 
 
 def compare(case, contenders, outfile, runs):
@@ -360,7 +366,7 @@ def shortpath(args, report):
         rows.append([c for c, h in zip(cells, head) if h is not None])
     head = [h for h in head if h is not None]
     report.section(f"shortpath on each family, n = 50,000, m = {args.m:,}: medians of {args.runs} "
-                   "runs, spread min-max",
+                   f"runs{CLOCK}, spread min-max",
                    table(head, rows) + "\n" +
                    "".join(f"- {family}: {FAMILIES[family]}\n" for family in results))
     report.chart(draw_families(results, args), "families.svg")
@@ -432,7 +438,7 @@ def draw_families(results, args):
     ax.set_xlabel(f"graph family (n = 50,000, m = {args.m:,})")
     ax.set_ylabel("time / input floor (log); 1 is the floor")
     stopped = f"; hollow with an arrow: stopped at {args.limit:.0f} s" if args.libraries or args.baseline else ""
-    ax.set_title(f"Median of {args.runs} runs, bars min-max{stopped}")
+    ax.set_title(f"Median of {args.runs} runs{CLOCK}, bars min-max{stopped}")
     ax.legend(fontsize=8, loc="upper left", bbox_to_anchor=(1.01, 1), borderaxespad=0)
     fig.tight_layout()
     return fig
@@ -460,7 +466,7 @@ def input_path(args, report):
                      f"{peak * 1024 / m:.2f} bytes", added])
         before, results[m] = (m, peak), r
     report.section(f"the input path, family 0 (nothing to solve), n = 50,000: medians of {args.runs} "
-                   "runs, spread min-max",
+                   f"runs{CLOCK}, spread min-max",
                    table(["m", "reader / floor", "reader, from a pipe / file", "spliced pipe / file",
                           "shortpath (reading and arrays) / floor", "shortpath peak memory",
                           "charged", "peak / m", "per arc added"], rows))
@@ -483,7 +489,7 @@ def growth(args, report):
                 times.setdefault((family, name), []).append(statistics.median(result[name]["times"]))
             rows.append([family, f"{m:,}", f"{times[family, 'shortpath'][-1] * 1000:.0f} ms",
                          f"{times[family, 'read floor'][-1] * 1000:.0f} ms", ratio(result, "shortpath")])
-    report.section(f"families {' and '.join(families)} as m grows: medians of {args.runs} runs",
+    report.section(f"families {' and '.join(families)} as m grows: medians of {args.runs} runs{CLOCK}",
                    table(["family", "m", "shortpath", "floor", "shortpath / floor"], rows))
     report.chart(draw_growth(families, sizes, times, args.runs), "growth.svg")
     return {f"{family} {name}": t for (family, name), t in times.items()}
@@ -512,7 +518,7 @@ def worst(args, report):
                             + ([ratio(result, "baseline")] if args.baseline else []))
                 before, times[f"{family} {n} {m}"] = t, t
     report.section(f"the families built against the passes and scaling as m grows: medians of "
-                   f"{args.runs} runs",
+                   f"{args.runs} runs{CLOCK}",
                    table(["family", "n", "m", "shortpath", "shortpath / floor", "growth per doubling of m"]
                          + ([f"shortpath at {args.baseline} / floor"] if args.baseline else []), rows))
     return times
@@ -542,7 +548,7 @@ def draw_growth(families, sizes, times, runs):
     ax.yaxis.set_minor_locator(ticker.NullLocator())
     ax.set_xlabel("m (arcs), n = 50,000 (log)")
     ax.set_ylabel("median time, ms (log)")
-    ax.set_title(f"Families {' and '.join(families)} (see the README); median of {runs} runs")
+    ax.set_title(f"Families {' and '.join(families)} (see the README); median of {runs} runs{CLOCK}")
     ax.grid(True, which="major", linewidth=0.3)
     ax.legend(fontsize=8, loc="upper left", bbox_to_anchor=(1.01, 1), borderaxespad=0)
     fig.tight_layout()
@@ -626,9 +632,13 @@ def main():
     parser.add_argument("--m", type=int, default=1000000, help="arcs in each shortpath graph")
     parser.add_argument("--families", default=",".join(FAMILIES),
                         help="shortpath graph families, separated by commas")
+    parser.add_argument("--cpu", action="store_true",
+                        help="time runs by the processor time they took, not from start to end")
     parser.add_argument("--out", help="the folder for the report and charts")
     parser.add_argument("--publish", action="store_true", help="copy the charts over bench/charts")
     args = parser.parse_args()
+    global CLOCK
+    CLOCK = " of CPU time" if args.cpu else ""
     if args.all:
         args.libraries = args.growth = args.memory = args.worst = True
     unknown = set(args.families.split(",")) - set(FAMILIES)
