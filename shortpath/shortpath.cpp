@@ -1705,7 +1705,7 @@ void Reach(std::int32_t source) {
 // Fills D with the distances from source: Dijkstra's method on the reduced costs of the last
 // phase, none below 0, over the whole graph, then each label raised back by the potentials.
 void ReducedDijkstra(std::int32_t source) {
-  const Part whole{WHOLE_GRAPH, reached.size(), reachedArcs, 0, 0};
+  const Part whole{WHOLE_GRAPH, reached.size(), reachedArcs, 0};
   D.assign(n + 1, UNREACHED);
   D[source] = 0;
   active.reset();
@@ -1756,7 +1756,7 @@ void BellmanFord(std::int32_t source) {
   D[source] = 0;
   active[source] = true;
   const std::span<const std::int32_t> start(&source, 1);
-  Part whole{WHOLE_GRAPH, static_cast<std::size_t>(n), m, 0, 0};  // its width is not needed
+  Part whole{WHOLE_GRAPH, static_cast<std::size_t>(n), m, 0};  // its width is not needed
   if (GUARD == 0) return Scaling(source);
   if (negatives == 0) {
     Dijkstra(whole, start, OWN_COST);
@@ -1780,7 +1780,7 @@ void BellmanFord(std::int32_t source) {
                                           order.data() + compStart[c + 1]);
     std::int64_t arcCount = 0;
     for (std::int32_t v : members) arcCount += G[v + 1] - G[v];
-    Part part{c, members.size(), arcCount, -std::int64_t{lowest[c]}, 0};
+    Part part{c, members.size(), arcCount, -std::int64_t{lowest[c]}};
     if (members.size() == 1) {
       if (lowest[c] < 0) {  // a negative arc inside a single vertex is a self-loop
         Route("negative self-loop");
